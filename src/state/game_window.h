@@ -1,0 +1,71 @@
+#pragma once
+// The game window: the frame (status labels, buttons, menus, the four status ticks, leaving the
+// game), the audio options, and the scene in its view.
+
+#include <memory>
+
+#include "house/scene.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+
+namespace quorvane {
+
+class Program;
+
+class GameWindow {
+public:
+    explicit GameWindow(Program& program);
+    ~GameWindow();
+
+    platform::Form& GetForm() { return form_; }
+    platform::Control& operator[](const char* role) const { return form_[role]; }
+    Scene& GetScene() { return *scene_; }
+
+    // The frame.
+    void InitGameWindow();
+    void ResizeGameWindow();
+    void UnloadGameWindow();
+    void QuitToMainMenu();
+    void ReturnToMainMenu();
+    void ExitProgram();
+    void ShowDistributorMessage();
+    void CloseGameWindow();
+    void PositionLabelTick();
+    void BlackoutEndTick();
+    void FloorIndicatorTick();
+    void DelayedSoundTick();
+    void EntranceScene();
+    // The places that play the sound named by the program's folder and SoundFile.
+    void PlayFolderSound();
+
+    // The audio options of the Options menu.
+    void SelectMusic(int choice);
+    void TurnSoundOn();
+    void TurnSoundOff();
+    void ToggleThunder();
+    void ThunderTick();
+    void MusicLoopTick();
+
+    // Saved games.
+    void SaveGame();
+    void LoadGame();
+    void LoadGameAtStart();
+
+    // The scene put for the current position.
+    void LoadRoom();
+
+private:
+    void BuildDesign();
+    void ApplySettings();
+    void SetMusicChecks(int choice);
+    bool AskToSave(int afterSaveAction);
+
+    Program& program_;
+    GameState& state_;
+    platform::Runtime& runtime_;
+    platform::Form form_;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace quorvane

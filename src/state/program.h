@@ -1,0 +1,43 @@
+#pragma once
+// The program object: it owns the game state and every window, and is what the windows call on
+// to reach one another.
+
+#include <memory>
+
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "state/settings_file.h"
+
+namespace quorvane {
+
+class GameWindow;
+
+class Program {
+public:
+    explicit Program(platform::Runtime& runtime, SettingsFile settings = SettingsFile());
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    platform::Runtime& Rt() const { return runtime_; }
+    GameState& State() { return state_; }
+    const SettingsFile& Settings() const { return settings_; }
+    GameWindow& Game() { return *gameWindow_; }
+
+    // Process start: the first window loads and shows.
+    void Start();
+
+    // Windows that other windows open.
+    void ShowMainMenu();
+    void ShowHouseMap();
+    void ShowAbout();
+    void ShowHowToPlay();
+
+private:
+    platform::Runtime& runtime_;
+    GameState state_;
+    SettingsFile settings_;
+    std::unique_ptr<GameWindow> gameWindow_;
+};
+
+}  // namespace quorvane

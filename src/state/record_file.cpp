@@ -1,0 +1,165 @@
+#include "state/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quorvane {
+
+long long RecordFile::failWriteAfterBytes = -1;
+
+namespace {
+std::size_t Offset(int record) { return static_cast<std::size_t>(record - 1) * RecordFile::kRecordLength; }
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        std::size_t chunk = size - done;
+        if (RecordFile::failWriteAfterBytes >= 0) {
+            if (static_cast<long long>(done) >= RecordFile::failWriteAfterBytes) return false;
+            chunk = std::min<std::size_t>(chunk, RecordFile::failWriteAfterBytes - done);
+        }
+        const ssize_t written = ::write(fd, data + done, chunk);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+}  // namespace
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<RecordFile> RecordFile::Read(const std::string& path, std::string* error) {
+    // Non-blocking, so that a FIFO given as a saved game cannot hold the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        SetError(error, "not a regular file");
+        return std::nullopt;
+    }
+    RecordFile file;
+    unsigned char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        file.bytes_.insert(file.bytes_.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return file;
+}
+
+RecordFile RecordFile::FromBytes(std::vector<unsigned char> bytes) {
+    RecordFile file;
+    file.bytes_ = std::move(bytes);
+    return file;
+}
+
+std::int16_t RecordFile::ReadInt(int record) const {
+    const std::size_t at = Offset(record);
+    return static_cast<std::int16_t>(ByteAt(at) | (ByteAt(at + 1) << 8));
+}
+
+std::uint16_t RecordFile::ReadLength(int record) const {
+    const std::size_t at = Offset(record);
+    return static_cast<std::uint16_t>(ByteAt(at) | (ByteAt(at + 1) << 8));
+}
+
+std::optional<std::string> RecordFile::ReadText(int record) const {
+    const std::uint16_t length = ReadLength(record);
+    if (length > kMaxTextLength) return std::nullopt;
+    const std::size_t at = Offset(record) + 2;
+    std::string text;
+    text.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(ByteAt(at + i));
+    return text;
+}
+
+void RecordFile::Reserve(std::size_t end) {
+    if (bytes_.size() < end) bytes_.resize(end, 0);
+}
+
+void RecordFile::WriteInt(int record, std::int16_t value) {
+    const std::size_t at = Offset(record);
+    Reserve(at + 2);
+    const auto bits = static_cast<std::uint16_t>(value);
+    bytes_[at] = static_cast<unsigned char>(bits & 0xFF);
+    bytes_[at + 1] = static_cast<unsigned char>(bits >> 8);
+}
+
+bool RecordFile::WriteText(int record, const std::string& text) {
+    if (text.size() > kMaxTextLength) return false;
+    const std::size_t at = Offset(record);
+    Reserve(at + 2 + text.size());
+    bytes_[at] = static_cast<unsigned char>(text.size() & 0xFF);
+    bytes_[at + 1] = static_cast<unsigned char>(text.size() >> 8);
+    std::memcpy(bytes_.data() + at + 2, text.data(), text.size());
+    return true;
+}
+
+bool RecordFile::Save(const std::string& path, std::string* error) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        SetError(error, "not a regular file");
+        return false;
+    }
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    // The new file keeps the old one's permissions, or the usual ones for a new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask));
+    const bool written = WriteAll(fd, bytes_.data(), bytes_.size()) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+        SetError(error, errno ? std::strerror(errno) : "write failed");
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+}  // namespace quorvane

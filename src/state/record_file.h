@@ -1,0 +1,56 @@
+#pragma once
+// The game's random-access files: 128-byte records, each holding either a 16-bit little-endian
+// integer or a text (a 16-bit little-endian length and that many single-byte characters) at its
+// start. Saved games, the settings and the Hall of Fame all use it. A file is read whole and
+// written whole: a write goes to a temporary file beside the old one, is synced and then renamed
+// over it, so the old file stays exactly as it was until the new one is complete.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+class RecordFile {
+public:
+    static constexpr int kRecordLength = 128;
+    // The longest text a record holds after its two length bytes.
+    static constexpr int kMaxTextLength = kRecordLength - 2;
+
+    RecordFile() = default;
+
+    // Reads a regular file; a folder, a FIFO, a device or a missing file is an error.
+    static std::optional<RecordFile> Read(const std::string& path, std::string* error = nullptr);
+
+    // Records count from 1. A record past the end reads as 0 or empty.
+    std::int16_t ReadInt(int record) const;
+    // A text whose length runs past its own record is no text.
+    std::optional<std::string> ReadText(int record) const;
+    std::uint16_t ReadLength(int record) const;
+
+    // Writing never shortens the file; bytes skipped over are zeros.
+    void WriteInt(int record, std::int16_t value);
+    // A text longer than kMaxTextLength is refused.
+    bool WriteText(int record, const std::string& text);
+
+    // Writes the whole content durably over the file at path.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
+
+    const std::vector<unsigned char>& Bytes() const { return bytes_; }
+    static RecordFile FromBytes(std::vector<unsigned char> bytes);
+
+    // Tests make a write fail after this many bytes have gone out; negative: never.
+    static long long failWriteAfterBytes;
+
+private:
+    unsigned char ByteAt(std::size_t offset) const { return offset < bytes_.size() ? bytes_[offset] : 0; }
+    void Reserve(std::size_t end);
+
+    std::vector<unsigned char> bytes_;
+};
+
+bool IsRegularFile(const std::string& path);
+bool PathExists(const std::string& path);
+
+}  // namespace quorvane
