@@ -1,8 +1,15 @@
-// The scene put: the room table's row of the current position, applied after the reset.
+// The scene put: the reset, then the room table's row of the current position.
+#include "house/room_scene.h"
 #include "state/game_window.h"
 
 namespace quorvane {
 
-void GameWindow::LoadRoom() { scene_->SceneClear(); }
+void GameWindow::LoadRoom() {
+    scene_->SceneClear();
+    const RoomRow* row = FindRoomRow(state_.Floor, state_.Room);
+    if (!row || !RowMatches(*row, state_)) return;
+    PutRoomRow(*row, *scene_, state_, runtime_);
+    state_.SceneBusy = 0;
+}
 
 }  // namespace quorvane

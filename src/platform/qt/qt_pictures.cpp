@@ -1,0 +1,77 @@
+#include "platform/qt/qt_pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace quorvane::platform {
+
+QString PictureResource(const std::string& name) {
+    QString file = QString::fromStdString(name);
+    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) file += QLatin1String(".svg");
+    return QLatin1String(":/pictures/") + file;
+}
+
+PictureCache::PictureCache() = default;
+PictureCache::~PictureCache() = default;
+
+PictureCache& PictureCache::Shared() {
+    static PictureCache cache;
+    return cache;
+}
+
+QSvgRenderer* PictureCache::Renderer(const std::string& name) {
+    auto found = renderers_.find(name);
+    if (found != renderers_.end()) return found->second.get();
+    std::unique_ptr<QSvgRenderer> renderer;
+    const QString path = PictureResource(name);
+    if (QFile::exists(path)) {
+        renderer = std::make_unique<QSvgRenderer>(path);
+        if (!renderer->isValid()) renderer.reset();
+    }
+    return renderers_.emplace(name, std::move(renderer)).first->second.get();
+}
+
+bool PictureCache::Has(const std::string& name) {
+    return !name.empty() && (captures_.count(name) > 0 || Renderer(name) != nullptr);
+}
+
+QSizeF PictureCache::OwnSize(const std::string& name) {
+    if (name.empty()) return {};
+    if (auto capture = captures_.find(name); capture != captures_.end()) {
+        return capture->second.deviceIndependentSize();
+    }
+    QSvgRenderer* renderer = Renderer(name);
+    return renderer ? QSizeF(renderer->defaultSize()) : QSizeF();
+}
+
+QPixmap PictureCache::Pixmap(const std::string& name, QSizeF logicalSize, qreal devicePixelRatio) {
+    if (name.empty()) return {};
+    if (auto capture = captures_.find(name); capture != captures_.end()) return capture->second;
+    QSvgRenderer* renderer = Renderer(name);
+    if (!renderer) return {};
+    const int width = static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio - 1e-6));
+    const int height = static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio - 1e-6));
+    if (width <= 0 || height <= 0) return {};
+    const auto key = std::make_tuple(name, width, height, devicePixelRatio);
+    if (auto done = rendered_.find(key); done != rendered_.end()) return done->second;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&painter, QRectF(0, 0, width, height));
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return rendered_.emplace(key, QPixmap::fromImage(std::move(image))).first->second;
+}
+
+std::string PictureCache::AddCapture(const QPixmap& image) {
+    std::string name = "DesktopCapture" + std::to_string(++captureCount_);
+    captures_[name] = image;
+    return name;
+}
+
+}  // namespace quorvane::platform

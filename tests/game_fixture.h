@@ -1,0 +1,54 @@
+#pragma once
+// The whole program on the headless backend, with its settings in a folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/runtime.h"
+#include "state/game_window.h"
+#include "state/program.h"
+
+namespace quorvane {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        char folder[] = "/tmp/quorvane-test-XXXXXX";
+        folder_ = ::mkdtemp(folder);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        backend.Attach(runtime);
+        program = std::make_unique<Program>(runtime, SettingsFile(folder_ + "/settings.dat"));
+    }
+    ~GameFixture() override {
+        program.reset();
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void Start() { program->Start(); }
+    GameState& State() { return program->State(); }
+    GameWindow& Game() { return program->Game(); }
+    Scene& GetScene() { return Game().GetScene(); }
+    platform::Control& Frame(const char* role) { return Game()[role]; }
+    void Goto(int floor, int room) {
+        runtime.Dispatch([&] {
+            State().Floor = static_cast<Int>(floor);
+            State().Room = static_cast<Int>(room);
+            Game().LoadRoom();
+        });
+    }
+
+    platform::HeadlessBackend backend;
+    platform::Runtime runtime{backend};
+    std::unique_ptr<Program> program;
+    std::string folder_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace quorvane
