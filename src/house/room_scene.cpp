@@ -1,5 +1,7 @@
 #include "house/room_scene.h"
 
+#include <string_view>
+
 #include "state/music.h"
 
 namespace quorvane {
@@ -126,9 +128,23 @@ void CarryOut(const RoomEffect& effect, Scene& scene, GameState& state, platform
         case EffectKind::MatchOnlyWhileSoundOnIs0Or1: break;
     }
 }
+
+bool LeftOut(const RoomEffect& effect, EffectsLeftOut leftOut) {
+    const auto file = [&](const char* name) { return effect.file && std::string_view(effect.file) == name; };
+    if (leftOut.lockedLobbySound) {
+        if (effect.kind == EffectKind::PlaySound && file("Quor10.Wav")) return true;
+        if (effect.kind == EffectKind::StartTimer && effect.timer == GameTimer::DelayedSoundTimer) return true;
+    }
+    if (leftOut.pianoTuneStop) {
+        if (effect.kind == EffectKind::SendMusic && file("Quor6.Mid")) return true;
+        if (effect.kind == EffectKind::StartTimer && effect.timer == GameTimer::MusicLoopTimer) return true;
+    }
+    return false;
+}
 }  // namespace
 
-void PutRoomRow(const RoomRow& row, Scene& scene, GameState& state, platform::Runtime& runtime) {
+void PutRoomRow(const RoomRow& row, Scene& scene, GameState& state, platform::Runtime& runtime,
+                EffectsLeftOut leftOut) {
     PutBackground(row.bg, scene);
     PutSide(row.left, scene, E::LeftDoor, E::LeftWall, E::LeftDoorSpot);
     PutSide(row.right, scene, E::RightDoor, E::RightWall, E::RightDoorSpot);
@@ -152,7 +168,9 @@ void PutRoomRow(const RoomRow& row, Scene& scene, GameState& state, platform::Ru
         }
     }
     for (const char* exit = row.exits; *exit; ++exit) ExitButton(scene, *exit).Enable();
-    for (const RoomEffect& effect : row.effects) CarryOut(effect, scene, state, runtime);
+    for (const RoomEffect& effect : row.effects) {
+        if (!LeftOut(effect, leftOut)) CarryOut(effect, scene, state, runtime);
+    }
 }
 
 }  // namespace quorvane

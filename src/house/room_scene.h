@@ -12,8 +12,15 @@ namespace quorvane {
 // The row's guard on the game state, tested before anything of the row is applied.
 bool RowMatches(const RoomRow& row, const GameState& state);
 
+// Effects of a row that an arrival leaves out.
+struct EffectsLeftOut {
+    bool lockedLobbySound = false;   // "Quor10.Wav" and the delayed sound of the lobby 8/4
+    bool pianoTuneStop = false;      // the piano room's neighbours' stop of "Quor6.Mid" and loop start
+};
+
 // Applies a matching row; SceneBusy and the position are the caller's.
-void PutRoomRow(const RoomRow& row, Scene& scene, GameState& state, platform::Runtime& runtime);
+void PutRoomRow(const RoomRow& row, Scene& scene, GameState& state, platform::Runtime& runtime,
+                EffectsLeftOut leftOut = {});
 
 // The key flag a KeyFlag names.
 Int& KeyFlagOf(GameState& state, KeyFlag key);

@@ -28,12 +28,23 @@ public:
     // The reset that opens every scene put.
     void SceneClear();
 
+    // The reset that opens every move; the stairway's form leaves the elements that no stairway
+    // room shows as they are.
+    enum class MoveClearForm { Move, Forward, Down, Stairway };
+    void MoveClear(MoveClearForm form);
+
+    // The chute's partial reset.
+    void ChuteClear();
+
+    platform::Control& LookUpButton() const { return *lookUp_; }
+
 private:
     platform::Form& form_;
     GameState& state_;
     std::array<platform::Control*, kSceneElements.size()> elements_{};
     std::array<platform::Control*, 6> buttons_{};
     std::array<platform::Control*, 11> timers_{};
+    platform::Control* lookUp_ = nullptr;
 };
 
 }  // namespace quorvane

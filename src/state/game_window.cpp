@@ -19,6 +19,10 @@ GameWindow::GameWindow(Program& program)
     : program_(program), state_(program.State()), runtime_(program.Rt()), form_(runtime_, "Form5", "GameWindow") {
     BuildDesign();
     scene_ = std::make_unique<Scene>(form_, state_);
+    moves_ = std::make_unique<Moves>(*scene_, state_, runtime_);
+    doors_ = std::make_unique<Doors>(*scene_, state_, runtime_);
+    passages_ = std::make_unique<Passages>(*scene_, state_, runtime_);
+    BindSceneHandlers();
 
     form_.onLoad = [this] { InitGameWindow(); };
     form_.onResize = [this] { ResizeGameWindow(); };
@@ -56,6 +60,34 @@ GameWindow::GameWindow(Program& program)
 }
 
 GameWindow::~GameWindow() = default;
+
+void GameWindow::BindSceneHandlers() {
+    Scene& scene = *scene_;
+    scene.Button(MoveButton::Forward).onClick = [this] { moves_->MoveForward(); };
+    scene.Button(MoveButton::Right).onClick = [this] { moves_->MoveRight(); };
+    scene.Button(MoveButton::Left).onClick = [this] { moves_->MoveLeft(); };
+    scene.Button(MoveButton::Back).onClick = [this] { moves_->MoveBack(); };
+    scene.Button(MoveButton::Up).onClick = [this] { moves_->GoUp(); };
+    scene.Button(MoveButton::Down).onClick = [this] { moves_->GoDown(); };
+    scene.LookUpButton().onClick = [this] { moves_->ToggleLookUp(); };
+    // The keypad moves answer on the four arrows, "See Map", "Quit" and the window itself only.
+    auto numpad = [this](int keyCode, int shift) { moves_->NumpadMove(keyCode, shift); };
+    for (const char* role : {"ForwardArrow", "RightArrow", "LeftArrow", "BackArrow", "SeeMapButton", "QuitButton"}) {
+        form_[role].onKeyDown = numpad;
+    }
+    form_.onKeyDown = numpad;
+
+    scene[Element::FrontDoor].onClick = [this] { doors_->ToggleFrontDoor(); };
+    scene[Element::BackDoor].onClick = [this] { doors_->ToggleBackDoor(); };
+    scene[Element::LeftDoor].onClick = [this] { doors_->ToggleLeftDoor(); };
+    scene[Element::RightDoor].onClick = [this] { doors_->ToggleRightDoor(); };
+    scene[Element::LeftDoorSpot].onClick = [this] { doors_->ToggleLeftDoorSpot(); };
+    scene[Element::RightDoorSpot].onClick = [this] { doors_->ToggleRightDoorSpot(); };
+    scene[Element::Stairway].onClick = [this] { passages_->UseStairway(); };
+    scene[Element::LaundryChute].onClick = [this] { passages_->UseLaundryChute(); };
+    scene[Element::SlidingBookcase].onClick = [this] { passages_->SlideBookcase(); };
+    scene.Timer(GameTimer::BookcaseSlideTimer).onTick = [this] { passages_->BookcaseSlideTick(); };
+}
 
 void GameWindow::InitGameWindow() {
     form_.CentreOnScreen();

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "house/scene.h"
+#include "movement/moves.h"
+#include "objects/doors.h"
+#include "objects/passages.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
@@ -21,6 +24,7 @@ public:
     platform::Form& GetForm() { return form_; }
     platform::Control& operator[](const char* role) const { return form_[role]; }
     Scene& GetScene() { return *scene_; }
+    Moves& GetMoves() { return *moves_; }
 
     // The frame.
     void InitGameWindow();
@@ -57,6 +61,7 @@ public:
 
 private:
     void BuildDesign();
+    void BindSceneHandlers();
     void ApplySettings();
     void SetMusicChecks(int choice);
     bool AskToSave(int afterSaveAction);
@@ -66,6 +71,9 @@ private:
     platform::Runtime& runtime_;
     platform::Form form_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Moves> moves_;
+    std::unique_ptr<Doors> doors_;
+    std::unique_ptr<Passages> passages_;
 };
 
 }  // namespace quorvane

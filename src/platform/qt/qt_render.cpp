@@ -1,0 +1,177 @@
+#include "platform/qt/qt_render.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_widgets.h"
+
+namespace quorvane::platform {
+
+namespace {
+
+struct FontStandIn {
+    const char* family;
+    const char* installed;
+};
+
+// The faces the windows were drawn with, and the installed faces that take their place.
+constexpr FontStandIn kFontStandIns[] = {
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Victorian",     "DejaVu Serif"},
+};
+
+// What a window's paint event draws with.
+class PainterCanvas : public Canvas {
+public:
+    explicit PainterCanvas(QPainter& painter) : painter_(painter) {}
+    void Line(int x1, int y1, int x2, int y2, Color color, int widthPixels) override {
+        painter_.save();
+        QPen pen(ToQColor(color), std::max(1, widthPixels));
+        pen.setCapStyle(Qt::SquareCap);
+        painter_.setPen(pen);
+        painter_.drawLine(QPointF(x1 / kTwipsPerPixel + 0.5, y1 / kTwipsPerPixel + 0.5),
+                          QPointF(x2 / kTwipsPerPixel + 0.5, y2 / kTwipsPerPixel + 0.5));
+        painter_.restore();
+    }
+
+private:
+    QPainter& painter_;
+};
+
+// A frame of that width inside the rectangle, as crisp strips.
+void FrameInside(QPainter& painter, const QRectF& r, qreal width, const QColor& color) {
+    width = std::min({width, r.width() / 2, r.height() / 2});
+    if (width <= 0) return;
+    painter.fillRect(QRectF(r.left(), r.top(), r.width(), width), color);
+    painter.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), color);
+    painter.fillRect(QRectF(r.left(), r.top() + width, width, r.height() - 2 * width), color);
+    painter.fillRect(QRectF(r.right() - width, r.top() + width, width, r.height() - 2 * width), color);
+}
+
+qreal DevicePixelRatio(const QPainter& painter) {
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// Stretched into the rectangle, or at its own size from the rectangle's top-left corner.
+void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place, bool stretch) {
+    if (name.empty()) return;
+    PictureCache& pictures = PictureCache::Shared();
+    const QRectF target = stretch ? place : QRectF(place.topLeft(), pictures.OwnSize(name));
+    if (target.isEmpty()) return;
+    const QPixmap pixmap = pictures.Pixmap(name, target.size(), DevicePixelRatio(painter));
+    if (pixmap.isNull()) return;
+    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+}
+
+void DrawLabel(QPainter& painter, const Control& label) {
+    QRectF place = PixelRect(label.Place());
+    if (!label.Transparent()) painter.fillRect(place, ToQColor(label.BackColor()));
+    if (label.Border()) {
+        FrameInside(painter, place, 1, Qt::black);
+        place.adjust(1, 1, -1, -1);
+    }
+    if (label.Caption().empty()) return;
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    switch (label.TextAlignment()) {
+        case Alignment::Left: flags |= Qt::AlignLeft; break;
+        case Alignment::Right: flags |= Qt::AlignRight; break;
+        case Alignment::Centre: flags |= Qt::AlignHCenter; break;
+    }
+    if (label.WordWrap()) flags |= Qt::TextWordWrap;
+    painter.setFont(ToQFont(label.TextFont()));
+    painter.setPen(ToQColor(label.ForeColor()));
+    painter.drawText(place, flags, QString::fromStdString(label.Caption()));
+}
+
+void DrawShape(QPainter& painter, const Control& shape) {
+    const QRectF place = PixelRect(shape.Place());
+    if (shape.Filled()) painter.fillRect(place, ToQColor(shape.BackColor()));
+    if (shape.Border()) FrameInside(painter, place, shape.BorderWidth(), ToQColor(shape.BorderColor()));
+}
+
+}  // namespace
+
+QRectF PixelRect(const Rect& twips) {
+    return QRectF(twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+                  twips.height / kTwipsPerPixel);
+}
+
+QRect WidgetRect(const Rect& twips) {
+    const QRectF exact = PixelRect(twips);
+    return QRect(qRound(exact.left()), qRound(exact.top()), qRound(exact.width()), qRound(exact.height()));
+}
+
+QSizeF ClientPixels(const Form& form) {
+    return QSizeF(form.Width() / kTwipsPerPixel, form.Height() / kTwipsPerPixel);
+}
+
+QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
+
+QString FontFamilyFor(const std::string& family) {
+    for (const FontStandIn& standIn : kFontStandIns) {
+        if (family == standIn.family) return QString::fromLatin1(standIn.installed);
+    }
+    return QString::fromStdString(family);
+}
+
+QFont ToQFont(const Font& font) {
+    QFont qfont(FontFamilyFor(font.family));
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), clientSize), ToQColor(form.Props().backColor));
+    DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false);
+    if (form.onPaint) {
+        PainterCanvas canvas(painter);
+        form.onPaint(canvas);
+    }
+    const auto& order = form.StackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Control& control = **it;
+        if (control.Windowed() || !control.Visible()) continue;
+        switch (control.Kind()) {
+            case ControlKind::Image:
+                DrawPicture(painter, control.Picture(), PixelRect(control.Place()), control.Stretch());
+                break;
+            case ControlKind::Label: DrawLabel(painter, control); break;
+            case ControlKind::Shape: DrawShape(painter, control); break;
+            default: break;
+        }
+    }
+    painter.restore();
+}
+
+QImage RenderForm(const Form& form, qreal devicePixelRatio) {
+    const QSizeF size = ClientPixels(form);
+    QImage image(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                 static_cast<int>(std::ceil(size.height() * devicePixelRatio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintForm(painter, form, size);
+
+    // The windowed controls, made for the picture only, in a parent that is never shown.
+    QWidget client;
+    client.resize(size.toSize());
+    const auto& order = form.StackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!(*it)->Windowed() || !(*it)->Visible()) continue;
+        QWidget* widget = CreateControlWidget(**it, &client);
+        SyncControlWidget(*widget, **it);
+        widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return image;
+}
+
+}  // namespace quorvane::platform

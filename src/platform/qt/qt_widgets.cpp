@@ -1,0 +1,113 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/qt/qt_render.h"
+
+namespace quorvane::platform {
+
+namespace {
+
+// A text box shows its own password character in place of every character typed.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(char shown) : shown_(shown) {}
+    char Shown() const { return shown_; }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return static_cast<unsigned char>(shown_);
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    char shown_;
+};
+
+void SetColours(QWidget& widget, QPalette::ColorRole back, QPalette::ColorRole fore, const Control& control) {
+    QPalette palette = widget.palette();
+    const QColor backColour = ToQColor(control.BackColor());
+    const QColor foreColour = ToQColor(control.ForeColor());
+    if (palette.color(back) == backColour && palette.color(fore) == foreColour) return;
+    palette.setColor(back, backColour);
+    palette.setColor(fore, foreColour);
+    widget.setPalette(palette);
+}
+
+void SyncButton(QPushButton& button, const Control& control) {
+    button.setText(QString::fromStdString(control.Caption()));
+    button.setDefault(control.IsDefault());
+    SetColours(button, QPalette::Button, QPalette::ButtonText, control);
+}
+
+void SyncList(QListWidget& list, const Control& control) {
+    const auto& items = control.Items();
+    bool same = list.count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list.count(); ++i) {
+        same = list.item(i)->text() == QString::fromStdString(items[static_cast<std::size_t>(i)]);
+    }
+    if (!same) {
+        list.clear();
+        for (const std::string& item : items) list.addItem(QString::fromStdString(item));
+    }
+    if (list.currentRow() != control.ListIndex()) {
+        list.setCurrentRow(control.ListIndex());
+        if (control.ListIndex() < 0) list.clearSelection();
+    }
+    SetColours(list, QPalette::Base, QPalette::Text, control);
+}
+
+void SyncTextBox(QLineEdit& box, const Control& control) {
+    const QString text = QString::fromStdString(control.Text());
+    if (box.text() != text) box.setText(text);
+    const char shown = control.PasswordChar();
+    if (shown == 0) {
+        box.setEchoMode(QLineEdit::Normal);
+    } else {
+        auto* style = dynamic_cast<PasswordStyle*>(box.style());
+        if (!style || style->Shown() != shown) {
+            auto* password = new PasswordStyle(shown);
+            password->setParent(&box);
+            box.setStyle(password);
+            if (style) style->deleteLater();
+        }
+        box.setEchoMode(QLineEdit::Password);
+    }
+    SetColours(box, QPalette::Base, QPalette::Text, control);
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
+    switch (control.Kind()) {
+        case ControlKind::Button: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            return list;
+        }
+        case ControlKind::TextBox: return new QLineEdit(parent);
+        default: return nullptr;
+    }
+}
+
+void SyncControlWidget(QWidget& widget, const Control& control) {
+    const QSignalBlocker quiet(&widget);
+    widget.setGeometry(WidgetRect(control.Place()));
+    widget.setEnabled(control.Enabled());
+    const QFont font = ToQFont(control.TextFont());
+    if (widget.font() != font) widget.setFont(font);
+    if (auto* button = dynamic_cast<QPushButton*>(&widget)) SyncButton(*button, control);
+    if (auto* list = dynamic_cast<QListWidget*>(&widget)) SyncList(*list, control);
+    if (auto* box = dynamic_cast<QLineEdit*>(&widget)) SyncTextBox(*box, control);
+    widget.setVisible(control.Visible());
+}
+
+}  // namespace quorvane::platform
