@@ -1,0 +1,79 @@
+#pragma once
+// One top-level window per form: the menu bar, below it the canvas that paints the lightweight
+// controls, and the real widgets of the windowed controls on the canvas. The window shows the
+// model and turns what the player does into the runtime's input calls.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace quorvane::platform {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+    ~FormWindow() override;
+
+    Form& ModelForm() const { return form_; }
+
+    // Puts the whole model on the window: frame, title, menus, widgets, place, size, state and
+    // whether it shows; the canvas paints again.
+    void Sync();
+    unsigned long long SyncedRevision() const { return syncedRevision_; }
+    // Paints at once what the last sync changed (the thread is about to sleep).
+    void PaintNow();
+    // The keyboard focus where the model has it.
+    void ApplyFocus();
+    // Raises the window and asks the window system to make it the active one.
+    void Activate();
+
+    QWidget* Canvas() const { return canvas_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QWidget* WidgetOf(const Control& control) const;
+    QAction* ActionOf(const Control& item) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct MenuEntry {
+        Control* item;
+        QAction* action;
+        bool submenu;
+    };
+
+    void BuildWidgets();
+    void BuildMenus(QWidget* parent, const Control* parentItem);
+    void SyncFrame();
+    void SyncMenus();
+    void SyncStacking();
+    void SyncPlaceAndState();
+    void LayOut();
+    int MenuBarHeight(int width) const;
+    Control* ControlOf(const QObject* widget) const;
+    bool PressDefaultButton();
+
+    Form& form_;
+    QWidget* canvas_;
+    QMenuBar* menuBar_;
+    std::vector<std::pair<Control*, QWidget*>> widgets_;   // the windowed controls, design order
+    std::vector<MenuEntry> menus_;                          // menu items, design order
+    std::vector<Control*> stacked_;                         // the stacking order last applied
+    unsigned long long syncedRevision_ = ~0ull;
+    bool syncing_ = false;
+    bool needsRepaint_ = false;
+    QPoint placed_{-1, -1};   // the model's left and top in twips when last applied
+    QSize normalSize_;        // client size in twips of the normal state
+    QSize followedSize_;      // client size in twips taken from the maximised window
+};
+
+}  // namespace quorvane::platform
