@@ -27,6 +27,9 @@ public:
     // Process start: the first window loads and shows.
     void Start();
 
+    // The main menu's Load Game: the game window starts again with the file picked.
+    void LoadGameFromMenu();
+
     // Windows that other windows open.
     void ShowMainMenu();
     void ShowHouseMap();

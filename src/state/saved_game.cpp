@@ -1,10 +1,85 @@
-// Saving and loading games.
+// Saving and loading games from the game window.
+#include "state/code_page.h"
 #include "state/game_window.h"
+#include "state/program.h"
+#include "state/saved_game_file.h"
 
 namespace quorvane {
 
-void GameWindow::SaveGame() {}
-void GameWindow::LoadGame() {}
-void GameWindow::LoadGameAtStart() {}
+namespace {
+constexpr const char* kTitle = "The Quorvane";
+}  // namespace
+
+void GameWindow::SaveGame() {
+    if (state_.SaveFileName.empty()) state_.SaveFileName = "*.qrv";
+    const auto chosen = runtime_.FileDialog(
+        {platform::FileDialogMode::Save, Cp1252ToUtf8(state_.SaveFileName), kSavedGameFilter, ".qrv", "Save Game"});
+    if (!chosen) {
+        state_.AfterSaveAction = 0;
+        return;
+    }
+    state_.SaveFileName = Utf8ToCp1252(*chosen);
+    const std::string& path = *chosen;
+    if (PathExists(path) && runtime_.MsgBox("Replace existing file?", 292, kTitle) != platform::Answer::Yes) {
+        state_.AfterSaveAction = 0;
+        return;
+    }
+    // The new file starts from the old one's bytes, so records past the game's are kept.
+    RecordFile file;
+    bool written = true;
+    if (PathExists(path)) {
+        auto old = RecordFile::Read(path);
+        written = old.has_value();
+        if (old) file = *old;
+    }
+    written = written && WriteSavedGame(SavedGameOf(state_), file) && file.Save(path);
+    if (!written) {
+        runtime_.Beep();
+        runtime_.MsgBox(kSaveErrorMessage, 48, kTitle);
+        state_.AfterSaveAction = 0;
+        return;
+    }
+    state_.GameSaved = 1;
+    if (state_.AfterSaveAction == 1 || state_.AfterSaveAction == 2) {
+        program_.ShowMainMenu();
+        form_.Hide();
+    }
+    state_.AfterSaveAction = 0;
+}
+
+void GameWindow::LoadGame() {
+    form_["LookUpButton"].Disable();
+    std::string path;
+    if (state_.LoadOnStart != 1) {
+        const auto chosen = runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
+        if (!chosen) return;
+        state_.SaveFileName = Utf8ToCp1252(*chosen);
+        path = *chosen;
+    } else {
+        path = Cp1252ToUtf8(state_.SaveFileName);
+        state_.JustLoaded = 1;
+    }
+    const auto file = RecordFile::Read(path);
+    SavedGame game;
+    const SaveReadResult result = file ? ParseSavedGame(*file, game) : SaveReadResult::Damaged;
+    if (result != SaveReadResult::Loaded) {
+        runtime_.Beep();
+        runtime_.MsgBox(result == SaveReadResult::NotOurs ? kNotOursMessage : kLoadErrorMessage, 48, kTitle);
+        // A game window that was starting with this file shows the entrance rather than nothing.
+        if (state_.LoadOnStart == 1) EntranceScene();
+        return;
+    }
+    ApplySavedGame(game, state_);
+    auto& items = form_["ItemsList"];
+    items.ClearItems();
+    for (const KeyItem& key : kKeyItems) {
+        if (state_.*key.flag != 0) items.AddItem(key.text);
+    }
+    (*scene_)[Element::LeftDoor].Enable();
+    (*scene_)[Element::RightDoor].Enable();
+    LoadRoom();
+}
+
+void GameWindow::LoadGameAtStart() { LoadGame(); }
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/form.h"
@@ -59,6 +60,7 @@ private:
     void SyncPlaceAndState();
     void LayOut();
     int MenuBarHeight(int width) const;
+    QSize OuterPixels(QSize clientTwips) const;   // the window around a client size
     Control* ControlOf(const QObject* widget) const;
     bool PressDefaultButton();
 
@@ -71,7 +73,7 @@ private:
     unsigned long long syncedRevision_ = ~0ull;
     bool syncing_ = false;
     bool needsRepaint_ = false;
-    QPoint placed_{-1, -1};   // the model's left and top in twips when last applied
+    std::optional<QPoint> placed_;   // the model's left and top in twips when last applied
     QSize normalSize_;        // client size in twips of the normal state
     QSize followedSize_;      // client size in twips taken from the maximised window
 };

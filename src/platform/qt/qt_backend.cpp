@@ -1,0 +1,208 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTime>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_pictures.h"
+
+namespace quorvane::platform {
+
+namespace {
+
+// Counts a box or dialog as open for as long as it runs.
+class ModalScope {
+public:
+    explicit ModalScope(int& depth) : depth_(depth) { ++depth_; }
+    ~ModalScope() { --depth_; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+QtBackend::QtBackend(MusicOptions music) : music_(std::move(music)) {
+    clock_.start();
+    wake_.setSingleShot(true);
+    // The coarse default fires long intervals a few percent early.
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, [this] {
+        if (runtime_) runtime_->FireDueTimers();
+    });
+    // The game ends the program itself; a window closing or a box going away never does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+}
+
+// The windows go with the backend; the forms they showed may have gone before.
+QtBackend::~QtBackend() { qApp->removeEventFilter(this); }
+
+FormWindow* QtBackend::WindowOf(const Form& form) const {
+    const auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+FormWindow& QtBackend::EnsureWindow(Form& form) {
+    auto& window = windows_[&form];
+    if (!window) window = std::make_unique<FormWindow>(form);
+    return *window;
+}
+
+void QtBackend::DropWindowsOfGoneForms() {
+    if (!runtime_) return;
+    const auto& forms = runtime_->Forms();
+    std::erase_if(windows_, [&forms](const auto& entry) {
+        return std::find(forms.begin(), forms.end(), entry.first) == forms.end();
+    });
+}
+
+long long QtBackend::NowMs() { return clock_.elapsed(); }
+
+void QtBackend::WakeAt(long long ms) {
+    if (ms < 0) {
+        wake_.stop();
+        return;
+    }
+    wake_.start(static_cast<int>(std::clamp(ms - NowMs(), 0LL, static_cast<long long>(INT32_MAX))));
+}
+
+void QtBackend::Sleep(int ms) {
+    for (auto& [form, window] : windows_) window->PaintNow();
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+double QtBackend::SecondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QWidget* QtBackend::BoxParent() const {
+    if (!runtime_ || !runtime_->Active()) return nullptr;
+    FormWindow* window = WindowOf(*runtime_->Active());
+    return window && window->isVisible() ? window : nullptr;
+}
+
+Answer QtBackend::ShowMessageBox(const MessageBoxRequest& request) {
+    ModalScope open(modalDepth_);
+    const auto box = BuildMessageBox(request, BoxParent());
+    box->exec();
+    return AnswerOf(*box);
+}
+
+std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& request) {
+    ModalScope open(modalDepth_);
+    const auto dialog = BuildFileDialog(request, BoxParent());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return dialog->selectedFiles().first().toStdString();
+}
+
+void QtBackend::Beep() { QApplication::beep(); }
+
+void QtBackend::SendMusicCommand(const std::string& command) { music_.Command(command); }
+
+void QtBackend::PlaySound(const std::string& file) { sounds_.Play(file); }
+
+ScreenInfo QtBackend::Screen() {
+    ScreenInfo info;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        info.widthPixels = screen->size().width();
+        info.heightPixels = screen->size().height();
+    }
+    return info;
+}
+
+std::string QtBackend::CaptureDesktop() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return PictureCache::Shared().AddCapture(screen->grabWindow(0));
+}
+
+void QtBackend::ExpectActivation(Form& form) {
+    FormWindow* window = WindowOf(form);
+    expected_ = window && window->isActiveWindow() ? nullptr : &form;
+}
+
+void QtBackend::FormChanged(Form& form, FormEvent event) {
+    switch (event) {
+        case FormEvent::Loaded: EnsureWindow(form); break;
+        case FormEvent::Shown:
+            EnsureWindow(form).Sync();
+            ExpectActivation(form);
+            break;
+        case FormEvent::Unloaded:
+        case FormEvent::Hidden:
+        case FormEvent::StateChanged:
+            if (FormWindow* window = WindowOf(form)) window->Sync();
+            break;
+        case FormEvent::Activated:
+            if (FormWindow* window = WindowOf(form)) {
+                ExpectActivation(form);
+                window->Activate();
+            }
+            break;
+        case FormEvent::FocusChanged:
+            if (FormWindow* window = WindowOf(form)) window->ApplyFocus();
+            break;
+    }
+}
+
+void QtBackend::Refresh() {
+    DropWindowsOfGoneForms();
+    for (auto& [form, window] : windows_) {
+        if (form->Revision() != window->SyncedRevision()) window->Sync();
+    }
+}
+
+void QtBackend::Exit() {
+    music_.StopAll();
+    sounds_.Stop();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtBackend::ActivateByPlayer(FormWindow& window) {
+    Form& form = window.ModelForm();
+    if (!runtime_ || modalDepth_ > 0 || !form.Loaded() || !form.Shown() || runtime_->Active() == &form) return;
+    runtime_->ActivateByUser(form);
+}
+
+bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::WindowActivate) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (type == QEvent::WindowActivate) {
+        if (!widget->isWindow()) return false;
+        QWidget* before = lastActive_;
+        lastActive_ = widget;
+        auto* window = dynamic_cast<FormWindow*>(widget);
+        if (!window) return false;
+        // The window system follows the program's own showing and activating; that is no switch.
+        if (expected_) {
+            if (expected_ == &window->ModelForm()) expected_ = nullptr;
+            return false;
+        }
+        // Only a switch from another shown window of the program is the player's; coming back
+        // from a box, a dialog or a window just hidden is not.
+        auto* previous = dynamic_cast<FormWindow*>(before);
+        if (previous && previous != window && previous->ModelForm().Shown()) ActivateByPlayer(*window);
+        return false;
+    }
+    // A click on a window of the program that is not the active one brings it forward first.
+    if (auto* window = dynamic_cast<FormWindow*>(widget->window())) {
+        expected_ = nullptr;
+        ActivateByPlayer(*window);
+    }
+    return false;
+}
+
+}  // namespace quorvane::platform

@@ -1,0 +1,411 @@
+#include "platform/qt/qt_form_window.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_render.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/runtime.h"
+
+namespace quorvane::platform {
+
+namespace {
+
+// The client area: paints the lightweight layer and takes the clicks that land on it.
+class FormCanvas : public QWidget {
+public:
+    FormCanvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintForm(painter, form_, QSizeF(size()));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        pressed_ = form_.Rt().HitTest(form_, Twips(event->position().x()), Twips(event->position().y()));
+    }
+
+    // A click is a press and a release on the same control, as the desktop counts one.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        const int x = Twips(event->position().x());
+        const int y = Twips(event->position().y());
+        const bool same = !afterDoubleClick_ && pressed_ && form_.Rt().HitTest(form_, x, y) == pressed_;
+        afterDoubleClick_ = false;
+        pressed_ = nullptr;
+        if (same) form_.Rt().ClickAt(form_, x, y);
+    }
+
+    // The second press of a double click is the double click, not another click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        afterDoubleClick_ = true;
+        if (Control* hit = form_.Rt().HitTest(form_, Twips(event->position().x()), Twips(event->position().y()))) {
+            form_.Rt().DblClick(*hit);
+        }
+    }
+
+private:
+    static int Twips(qreal pixels) { return static_cast<int>(std::floor(pixels * kTwipsPerPixel)); }
+
+    Form& form_;
+    Control* pressed_ = nullptr;
+    bool afterDoubleClick_ = false;
+};
+
+Qt::WindowFlags FlagsFor(const FormProps& props) {
+    Qt::WindowFlags flags = props.showInTaskbar ? Qt::Window : Qt::Tool;
+    // Without a caption and a control box the window has no title bar at all.
+    const bool noTitleBar = props.borderStyle == BorderStyle::None || (props.caption.empty() && !props.controlBox);
+    if (noTitleBar) return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (props.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (props.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (props.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QSize TwipsToPixels(QSize twips) {
+    return QSize(static_cast<int>(std::lround(twips.width() / kTwipsPerPixel)),
+                 static_cast<int>(std::lround(twips.height() / kTwipsPerPixel)));
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form)
+    : form_(form), canvas_(new FormCanvas(form, this)), menuBar_(new QMenuBar(this)) {
+    setFocusPolicy(Qt::NoFocus);
+    form_.view = this;
+    BuildWidgets();
+    BuildMenus(menuBar_, nullptr);
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::BuildWidgets() {
+    Runtime& runtime = form_.Rt();
+    for (const auto& owned : form_.Controls()) {
+        Control* control = owned.get();
+        QWidget* widget = CreateControlWidget(*control, canvas_);
+        if (!widget) continue;
+        widget->installEventFilter(this);
+        if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this, [&runtime, control] { runtime.Click(*control); });
+        }
+        if (auto* list = dynamic_cast<QListWidget*>(widget)) {
+            connect(list, &QListWidget::currentRowChanged, this, [&runtime, control](int row) {
+                runtime.Dispatch([control, row] { control->SetListIndex(row); });
+            });
+        }
+        if (auto* box = dynamic_cast<QLineEdit*>(widget)) {
+            connect(box, &QLineEdit::textEdited, this,
+                    [&runtime, control](const QString& text) { runtime.TypeText(*control, text.toStdString()); });
+        }
+        widgets_.emplace_back(control, widget);
+    }
+}
+
+void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
+    Runtime& runtime = form_.Rt();
+    for (Control* item : form_.Menus()) {
+        if (item->ParentMenu() != parentItem) continue;
+        bool hasChildren = false;
+        for (Control* other : form_.Menus()) hasChildren = hasChildren || other->ParentMenu() == item;
+        if (hasChildren) {
+            auto* menu = new QMenu(parent);
+            parent->addAction(menu->menuAction());
+            // A menu title's click runs as its list opens.
+            connect(menu, &QMenu::aboutToShow, this, [&runtime, item] {
+                if (item->onClick) runtime.ChooseMenu(*item);
+            });
+            menus_.push_back({item, menu->menuAction(), true});
+            BuildMenus(menu, item);
+            continue;
+        }
+        auto* action = new QAction(parent);
+        if (item->Caption() == "-") action->setSeparator(true);
+        parent->addAction(action);
+        connect(action, &QAction::triggered, this, [&runtime, item, action] {
+            runtime.ChooseMenu(*item);
+            // Qt ticks a checkable item by itself; the handler alone decides.
+            action->setCheckable(item->Checked());
+            action->setChecked(item->Checked());
+        });
+        menus_.push_back({item, action, false});
+    }
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) const {
+    for (const auto& [owner, widget] : widgets_) {
+        if (owner == &control) return widget;
+    }
+    return nullptr;
+}
+
+QAction* FormWindow::ActionOf(const Control& item) const {
+    for (const MenuEntry& entry : menus_) {
+        if (entry.item == &item) return entry.action;
+    }
+    return nullptr;
+}
+
+Control* FormWindow::ControlOf(const QObject* widget) const {
+    for (const auto& [control, owned] : widgets_) {
+        if (owned == widget) return control;
+    }
+    return nullptr;
+}
+
+void FormWindow::Sync() {
+    syncing_ = true;
+    SyncFrame();
+    SyncMenus();
+    for (const auto& [control, widget] : widgets_) SyncControlWidget(*widget, *control);
+    SyncStacking();
+    SyncPlaceAndState();
+    LayOut();
+    canvas_->update();
+    needsRepaint_ = true;
+    syncedRevision_ = form_.Revision();
+    syncing_ = false;
+    if (isVisible()) ApplyFocus();
+}
+
+void FormWindow::SyncFrame() {
+    const FormProps& props = form_.Props();
+    const Qt::WindowFlags flags = FlagsFor(props);
+    if (windowFlags() != flags) setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(props.caption));
+}
+
+void FormWindow::SyncMenus() {
+    bool anyShown = false;
+    for (const MenuEntry& entry : menus_) {
+        const Control& item = *entry.item;
+        entry.action->setVisible(item.Visible());
+        if (!item.ParentMenu() && item.Visible()) anyShown = true;
+        if (entry.action->isSeparator()) continue;
+        entry.action->setText(QString::fromStdString(item.Caption()));
+        entry.action->setEnabled(item.Enabled());
+        if (entry.submenu) continue;
+        // Only a ticked item shows a check mark; an unticked one shows nothing.
+        entry.action->setCheckable(item.Checked());
+        entry.action->setChecked(item.Checked());
+        entry.action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut()), QKeySequence::PortableText));
+    }
+    menuBar_->setVisible(anyShown);
+}
+
+void FormWindow::SyncStacking() {
+    if (stacked_ == form_.StackingOrder()) return;
+    stacked_ = form_.StackingOrder();
+    for (auto it = stacked_.rbegin(); it != stacked_.rend(); ++it) {
+        if (QWidget* widget = WidgetOf(**it)) widget->raise();
+    }
+}
+
+int FormWindow::MenuBarHeight(int width) const {
+    if (menuBar_->isHidden()) return 0;
+    const int height = menuBar_->heightForWidth(width);
+    return height > 0 ? height : menuBar_->sizeHint().height();
+}
+
+QSize FormWindow::OuterPixels(QSize clientTwips) const {
+    const QSize pixels = TwipsToPixels(clientTwips);
+    return QSize(pixels.width(), pixels.height() + MenuBarHeight(pixels.width()));
+}
+
+void FormWindow::SyncPlaceAndState() {
+    const FormProps& props = form_.Props();
+    const Qt::WindowStates stateBits = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    Qt::WindowStates wanted = Qt::WindowNoState;
+    if (props.windowState == WindowState::Minimised) wanted = Qt::WindowMinimized;
+    if (props.windowState == WindowState::Maximised) wanted = Qt::WindowMaximized;
+    const auto applyState = [&] {
+        if ((windowState() & stateBits) != wanted) setWindowState((windowState() & ~stateBits) | wanted);
+    };
+
+    QSize client(props.clientWidth, props.clientHeight);
+    // The model holds the maximised window's size until the game sizes the window itself.
+    const bool followed = followedSize_.isValid() && client == followedSize_;
+    switch (props.windowState) {
+        case WindowState::Maximised:
+            if (!followed) normalSize_ = client;
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // The size a restore comes back to.
+            if (!isVisible()) resize(OuterPixels(normalSize_));
+            break;
+        case WindowState::Minimised:
+            applyState();
+            break;
+        case WindowState::Normal: {
+            applyState();
+            if (followed && normalSize_.isValid()) {
+                client = normalSize_;
+                form_.FollowViewSize(client.width(), client.height());
+            }
+            followedSize_ = QSize();
+            normalSize_ = client;
+            const QSize outer = OuterPixels(client);
+            if (props.borderStyle == BorderStyle::Sizable) {
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                resize(outer);
+            } else {
+                setFixedSize(outer);
+            }
+            const QPoint place(props.left, props.top);
+            if (!placed_ || *placed_ != place) {
+                placed_ = place;
+                move(static_cast<int>(std::lround(place.x() / kTwipsPerPixel)),
+                     static_cast<int>(std::lround(place.y() / kTwipsPerPixel)));
+            }
+            break;
+        }
+    }
+    if (!form_.Loaded() || !form_.Shown()) {
+        if (isVisible()) hide();
+        return;
+    }
+    applyState();
+    if (!isVisible()) show();
+}
+
+void FormWindow::LayOut() {
+    const int bar = MenuBarHeight(width());
+    menuBar_->setGeometry(0, 0, width(), bar);
+    canvas_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void FormWindow::PaintNow() {
+    if (needsRepaint_ && isVisible()) repaint();
+    needsRepaint_ = false;
+}
+
+void FormWindow::ApplyFocus() {
+    Control* focus = form_.Focus();
+    QWidget* widget = focus ? WidgetOf(*focus) : nullptr;
+    if (widget) {
+        if (widget->isVisible() && widget->isEnabled() && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    } else if (!focus && focusWidget() && focusWidget() != this) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::Activate() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The game decides what the close box does.
+    event->ignore();
+    if (form_.Loaded()) form_.Rt().CloseByUser(form_);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || syncing_ || !form_.Loaded() || !form_.Shown()) return;
+    WindowState now = WindowState::Normal;
+    if (isMinimized()) {
+        now = WindowState::Minimised;
+    } else if (isMaximized() || isFullScreen()) {
+        now = WindowState::Maximised;
+    }
+    if (now == form_.State()) return;
+    // Restored from maximised: the resize event sees the normal size already.
+    if (now == WindowState::Normal && followedSize_.isValid() && normalSize_.isValid() &&
+        QSize(form_.Width(), form_.Height()) == followedSize_) {
+        form_.FollowViewSize(normalSize_.width(), normalSize_.height());
+    }
+    form_.Rt().ChangeStateByUser(form_, now);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+    if (!isVisible() || !form_.Loaded() || isMinimized()) return;
+    const FormProps& props = form_.Props();
+    // A fixed window in the normal state keeps the model's size; a maximised one takes the screen's.
+    const bool maximised = props.windowState == WindowState::Maximised;
+    if (!maximised && props.borderStyle != BorderStyle::Sizable) return;
+    if (props.windowState == WindowState::Minimised) return;
+    const QSize twips(static_cast<int>(std::lround(canvas_->width() * kTwipsPerPixel)),
+                      static_cast<int>(std::lround(canvas_->height() * kTwipsPerPixel)));
+    if (twips == QSize(form_.Width(), form_.Height())) return;
+    (maximised ? followedSize_ : normalSize_) = twips;
+    form_.FollowViewSize(twips.width(), twips.height());
+    canvas_->update();
+}
+
+bool FormWindow::PressDefaultButton() {
+    for (const auto& [control, widget] : widgets_) {
+        if (control->Kind() == ControlKind::Button && control->IsDefault() && control->Visible() && control->Enabled()) {
+            form_.Rt().Click(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int code = VirtualKeyCode(*event);
+    if (code == 0 || !form_.Loaded()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    form_.Rt().KeyDown(form_, nullptr, code, ShiftState(event->modifiers()));
+    if (code == keys::Return) PressDefaultButton();
+}
+
+void FormWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (form_.Loaded()) form_.SetFocus(nullptr);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    Control* control = ControlOf(watched);
+    if (!control || !form_.Loaded()) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        form_.SetFocus(control);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab moves the focus, and a key with no code of its own only types.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    const int code = VirtualKeyCode(*key);
+    if (code == 0) return false;
+    Runtime& runtime = form_.Rt();
+    runtime.KeyDown(form_, control, code, ShiftState(key->modifiers()));
+    // The key went to the game; a button presses only as the desktop presses a focused one.
+    if (control->Kind() == ControlKind::Button) {
+        if (code == keys::Return || code == 32) runtime.Click(*control);
+        return true;
+    }
+    if (code == keys::Return && PressDefaultButton()) return true;
+    // A text box or a list box then takes the key as it would, if the handler left it there.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isVisible() && widget->isEnabled() && widget->hasFocus()) static_cast<QObject*>(widget)->event(event);
+    return true;
+}
+
+}  // namespace quorvane::platform
