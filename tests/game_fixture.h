@@ -31,7 +31,15 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    void Start() { program->Start(); }
+    // The program starts at the main menu; the tests of a game begin at its entrance.
+    void Start() {
+        program->Start();
+        backend.Wait(3000);   // the main menu's title fade and background slide
+        runtime.Dispatch([&] {
+            program->HideMenuAndPrompt();
+            program->ReloadGameWindow();
+        });
+    }
     GameState& State() { return program->State(); }
     GameWindow& Game() { return program->Game(); }
     Scene& GetScene() { return Game().GetScene(); }

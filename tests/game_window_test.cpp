@@ -20,7 +20,7 @@ const char* const kAllFields[] = {
 };
 
 const std::set<std::string> kKeysDoorsAndWellman = {
-    "LeftDoorOpen", "RightDoorOpen", "MiddleDoorOpen", "SceneBusy", "TrapSeconds", "HasLaundryKey",
+    "DigitLockSolved", "MapJumpMade", "LeftDoorOpen", "RightDoorOpen", "MiddleDoorOpen", "SceneBusy", "TrapSeconds", "HasLaundryKey",
     "HasDoorKey1", "HasSecretKey", "HasDoorKey2", "HasWellKey", "HasTowerKey", "HasClosetKey",
     "HasDoorKey3", "HasTreasureKey", "WellmanAsked", "StuckAtWell", "WellKeyIndex",
 };

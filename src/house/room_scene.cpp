@@ -131,9 +131,9 @@ void CarryOut(const RoomEffect& effect, Scene& scene, GameState& state, platform
 
 bool LeftOut(const RoomEffect& effect, EffectsLeftOut leftOut) {
     const auto file = [&](const char* name) { return effect.file && std::string_view(effect.file) == name; };
-    if (leftOut.lockedLobbySound) {
-        if (effect.kind == EffectKind::PlaySound && file("Quor10.Wav")) return true;
-        if (effect.kind == EffectKind::StartTimer && effect.timer == GameTimer::DelayedSoundTimer) return true;
+    if (leftOut.lockedLobbySound && effect.kind == EffectKind::PlaySound && file("Quor10.Wav")) return true;
+    if (leftOut.delayedSound && effect.kind == EffectKind::StartTimer && effect.timer == GameTimer::DelayedSoundTimer) {
+        return true;
     }
     if (leftOut.pianoTuneStop) {
         if (effect.kind == EffectKind::SendMusic && file("Quor6.Mid")) return true;

@@ -14,7 +14,8 @@ bool RowMatches(const RoomRow& row, const GameState& state);
 
 // Effects of a row that an arrival leaves out.
 struct EffectsLeftOut {
-    bool lockedLobbySound = false;   // "Quor10.Wav" and the delayed sound of the lobby 8/4
+    bool lockedLobbySound = false;   // "Quor10.Wav" of the lobby 8/4
+    bool delayedSound = false;       // the start of DelayedSoundTimer
     bool pianoTuneStop = false;      // the piano room's neighbours' stop of "Quor6.Mid" and loop start
 };
 

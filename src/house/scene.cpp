@@ -34,10 +34,16 @@ Scene::Scene(platform::Form& form, GameState& state) : form_(form), state_(state
 }
 
 void Scene::SceneClear() {
-    using E = Element;
     state_.LeftDoorOpen = state_.RightDoorOpen = state_.MiddleDoorOpen = 0;
     Timer(GameTimer::BookcaseSlideTimer).Disable();
     Timer(GameTimer::BombCountdownTimer).Disable();
+    ClearScene(true);
+}
+
+void Scene::LobbyClear() { ClearScene(false); }
+
+void Scene::ClearScene(bool withStandingElements) {
+    using E = Element;
     (*this)[E::SlidingBookcase].Enable();
     (*this)[E::Note].Move(4915, 4195);
     constexpr Element kHidden[] = {
@@ -49,10 +55,16 @@ void Scene::SceneClear() {
         E::Fan, E::PaintCan, E::Lamp, E::DartBoard, E::FloorSpot, E::KitchenCounter, E::LaundryChute,
         E::Wellman, E::Bed, E::FilingCabinet, E::Television, E::BeachPainting, E::AbstractPainting,
         E::BulletinBoard, E::Rug, E::EntertainmentCentre, E::LouvredCloset, E::Armoire, E::Vanity, E::Couch,
+    };
+    // The elements that the lobby redraw leaves standing.
+    constexpr Element kStanding[] = {
         E::LookUpView, E::PlayerPiano, E::IdCard, E::HangingLamp, E::LeftDoorSpot, E::RightDoorSpot,
         E::Scientist, E::Snake, E::FloodWater, E::RooftopBackground, E::AtticBackground, E::TreasureChest,
     };
     for (Element element : kHidden) (*this)[element].Hide();
+    if (withStandingElements) {
+        for (Element element : kStanding) (*this)[element].Hide();
+    }
     for (platform::Control* button : buttons_) button->Disable();
     (*this)[E::BookcaseOpening].Hide();
     (*this)[E::FloorIndicator].Hide();

@@ -36,9 +36,15 @@ public:
     // The chute's partial reset.
     void ChuteClear();
 
+    // The reset that opens an elevator lobby's redraw: the door flags, the bookcase and bomb
+    // timers and the elements from LookUpView to TreasureChest stay as they are.
+    void LobbyClear();
+
     platform::Control& LookUpButton() const { return *lookUp_; }
 
 private:
+    void ClearScene(bool withStandingElements);
+
     platform::Form& form_;
     GameState& state_;
     std::array<platform::Control*, kSceneElements.size()> elements_{};

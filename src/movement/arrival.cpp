@@ -21,7 +21,8 @@ bool PutArrival(FloorRoom destination, ArrivalDiffs diffs, Scene& scene, GameSta
         scene.Timer(GameTimer::MusicLoopTimer).Enable();
     }
     const bool rightDoorWasEnabled = scene[E::RightDoor].Enabled();
-    PutRoomRow(*row, scene, state, runtime, {diffs.Has(D::NoLockedLobbySound), diffs.Has(D::NoPianoTuneStop)});
+    const bool noLobbySound = diffs.Has(D::NoLockedLobbySound);
+    PutRoomRow(*row, scene, state, runtime, {noLobbySound, noLobbySound, diffs.Has(D::NoPianoTuneStop)});
 
     if (diffs.Has(D::FrontDoorShownOpen)) scene.CopyPicture(E::FrontDoor, E::FrontDoorOpenPicture);
     if (diffs.Has(D::LookUpEnabled)) scene.LookUpButton().Enable();

@@ -4,6 +4,9 @@ namespace quorvane {
 
 namespace {
 void ClearKeysAndDoors(GameState& s) {
+    // A lock solved or a map jump made in an abandoned game must not act in the next one.
+    s.DigitLockSolved = 0;
+    s.MapJumpMade = 0;
     s.LeftDoorOpen = s.RightDoorOpen = s.MiddleDoorOpen = 0;
     s.SceneBusy = 0;
     s.TrapSeconds = 0;

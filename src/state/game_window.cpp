@@ -28,6 +28,7 @@ GameWindow::GameWindow(Program& program)
     form_.onResize = [this] { ResizeGameWindow(); };
     form_.onUnload = [this] { UnloadGameWindow(); };
     form_.onClose = [this] { CloseGameWindow(); };
+    form_.onActivate = [this] { ActivateGameWindow(); };
 
     form_["QuitButton"].onClick = [this] { QuitToMainMenu(); };
     form_["SaveGameButton"].onClick = [this] { SaveGame(); };

@@ -58,6 +58,8 @@ public:
 
     // The scene put for the current position.
     void LoadRoom();
+    // Every time the window becomes the active one.
+    void ActivateGameWindow();
 
 private:
     void BuildDesign();

@@ -1,7 +1,10 @@
 #include "state/program.h"
 
+#include "frontend/arrival_scene.h"
 #include "state/code_page.h"
 #include "state/game_window.h"
+#include "state/main_menu.h"
+#include "state/name_prompt.h"
 #include "state/saved_game_file.h"
 
 namespace quorvane {
@@ -10,12 +13,15 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     : runtime_(runtime), settings_(std::move(settings)) {
     runtime_.SetAppTitle("Quorvane 3.0");
     gameWindow_ = std::make_unique<GameWindow>(*this);
+    mainMenu_ = std::make_unique<MainMenu>(*this);
+    namePrompt_ = std::make_unique<NamePrompt>(*this);
+    arrivalScene_ = std::make_unique<ArrivalScene>(*this);
 }
 
 Program::~Program() = default;
 
 void Program::Start() {
-    runtime_.Dispatch([this] { gameWindow_->GetForm().Show(); });
+    runtime_.Dispatch([this] { mainMenu_->GetForm().Show(); });
 }
 
 void Program::LoadGameFromMenu() {
@@ -40,9 +46,35 @@ void Program::LoadGameFromMenu() {
     platform::Form& game = gameWindow_->GetForm();
     if (game.Loaded()) game.Unload();
     game.Show();
+    mainMenu_->GetForm().Hide();
+    // The prompt of a new game begun before cannot start one over the loaded game.
+    namePrompt_->GetForm().Hide();
 }
 
-void Program::ShowMainMenu() {}
+void Program::ShowMainMenu() {
+    platform::Form& game = gameWindow_->GetForm();
+    if (game.Loaded()) {
+        for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
+    }
+    mainMenu_->GetForm().Show();
+}
+
+void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
+
+void Program::HideMenuAndPrompt() {
+    mainMenu_->GetForm().Hide();
+    namePrompt_->GetForm().Hide();
+}
+
+void Program::ShowArrivalScene() { arrivalScene_->GetForm().Show(); }
+
+void Program::ReloadGameWindow() {
+    platform::Form& game = gameWindow_->GetForm();
+    game.Unload();
+    game.Show();
+}
+
+void Program::ShowHallOfFame() {}
 void Program::ShowHouseMap() {}
 void Program::ShowAbout() {}
 void Program::ShowHowToPlay() {}

@@ -11,6 +11,9 @@
 namespace quorvane {
 
 class GameWindow;
+class MainMenu;
+class NamePrompt;
+class ArrivalScene;
 
 class Program {
 public:
@@ -23,6 +26,9 @@ public:
     GameState& State() { return state_; }
     const SettingsFile& Settings() const { return settings_; }
     GameWindow& Game() { return *gameWindow_; }
+    MainMenu& Menu() { return *mainMenu_; }
+    NamePrompt& Prompt() { return *namePrompt_; }
+    ArrivalScene& Arrival() { return *arrivalScene_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -31,8 +37,15 @@ public:
     void LoadGameFromMenu();
 
     // Windows that other windows open.
+    // The game window is being left for the main menu: the left game's hazards end with it.
     void ShowMainMenu();
+    void ShowNamePrompt();
+    void HideMenuAndPrompt();
+    void ShowArrivalScene();
+    // A new game: the game window unloads and loads again at the entrance.
+    void ReloadGameWindow();
     void ShowHouseMap();
+    void ShowHallOfFame();
     void ShowAbout();
     void ShowHowToPlay();
 
@@ -41,6 +54,9 @@ private:
     GameState state_;
     SettingsFile settings_;
     std::unique_ptr<GameWindow> gameWindow_;
+    std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<NamePrompt> namePrompt_;
+    std::unique_ptr<ArrivalScene> arrivalScene_;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 // message boxes and file dialogs, FluidSynth tunes and QSoundEffect effects, the screen.
 // Needs a QApplication for its whole life.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,7 @@ public:
     void SendMusicCommand(const std::string& command) override;
     void PlaySound(const std::string& file) override;
     ScreenInfo Screen() override;
+    std::string ProgramFolder() override { return QCoreApplication::applicationDirPath().toStdString(); }
     std::string CaptureDesktop() override;
     void FormChanged(Form& form, FormEvent event) override;
     void Refresh() override;

@@ -108,7 +108,8 @@ void FormWindow::BuildWidgets() {
             connect(button, &QPushButton::clicked, this, [&runtime, control] { runtime.Click(*control); });
         }
         if (auto* list = dynamic_cast<QListWidget*>(widget)) {
-            connect(list, &QListWidget::currentRowChanged, this, [&runtime, control](int row) {
+            connect(list, &QListWidget::itemSelectionChanged, this, [&runtime, control, list] {
+                const int row = SelectedRow(*list);
                 runtime.Dispatch([control, row] { control->SetListIndex(row); });
             });
         }
@@ -309,7 +310,7 @@ void FormWindow::ApplyFocus() {
 }
 
 void FormWindow::Activate() {
-    if (!isVisible()) return;
+    if (!isVisible() || isActiveWindow()) return;
     raise();
     activateWindow();
 }

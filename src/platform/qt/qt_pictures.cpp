@@ -6,6 +6,9 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+// The pictures live in this static library; a linker keeps their resource only when it is named.
+static void RegisterPictureResources() { Q_INIT_RESOURCE(pictures); }
+
 namespace quorvane::platform {
 
 QString PictureResource(const std::string& name) {
@@ -14,7 +17,7 @@ QString PictureResource(const std::string& name) {
     return QLatin1String(":/pictures/") + file;
 }
 
-PictureCache::PictureCache() = default;
+PictureCache::PictureCache() { RegisterPictureResources(); }
 PictureCache::~PictureCache() = default;
 
 PictureCache& PictureCache::Shared() {

@@ -53,9 +53,12 @@ void SyncList(QListWidget& list, const Control& control) {
         list.clear();
         for (const std::string& item : items) list.addItem(QString::fromStdString(item));
     }
-    if (list.currentRow() != control.ListIndex()) {
-        list.setCurrentRow(control.ListIndex());
-        if (control.ListIndex() < 0) list.clearSelection();
+    if (SelectedRow(list) != control.ListIndex()) {
+        if (control.ListIndex() < 0) {
+            list.clearSelection();
+        } else {
+            list.setCurrentRow(control.ListIndex());
+        }
     }
     SetColours(list, QPalette::Base, QPalette::Text, control);
 }
@@ -80,6 +83,11 @@ void SyncTextBox(QLineEdit& box, const Control& control) {
 }
 
 }  // namespace
+
+int SelectedRow(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
 
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
     switch (control.Kind()) {

@@ -1,0 +1,164 @@
+// A window's client area drawn from its model: places in twips land on the right pixels at 1x
+// and 2x, in stacking order, with pictures cached per size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_render.h"
+
+namespace quorvane::platform {
+namespace {
+
+std::string SolidPicture(QColor colour, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return PictureCache::Shared().AddCapture(pixmap);
+}
+
+struct PixelCase {
+    const char* what;
+    int x, y;   // logical pixels
+    QColor expected;
+};
+
+void ExpectPixels(const QImage& image, qreal ratio, std::initializer_list<PixelCase> cases) {
+    for (const PixelCase& c : cases) {
+        const QColor got = image.pixelColor(static_cast<int>(c.x * ratio), static_cast<int>(c.y * ratio));
+        EXPECT_EQ(got.name(), c.expected.name()) << c.what << " at " << c.x << "," << c.y << " (" << ratio << "x)";
+    }
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    QtBackend backend;
+    Runtime runtime{backend};
+    Form form{runtime, "Form1", "TestWindow"};
+};
+
+TEST_F(RenderTest, ImagesLandOnTheirPixelsAtOneAndTwoTimes) {
+    form.SetClientSize(60 * 15, 50 * 15);
+    form.SetBackColor(colors::Black);
+    const std::string red = SolidPicture(Qt::red, QSize(4, 4));
+    const std::string blue = SolidPicture(Qt::blue, QSize(5, 5));
+    // Stretched: 10,20 to 40,40. At own size: 5 x 5 pixels from 45,5, whatever the control's size.
+    form.AddImage("Image1", "Stretched", {150, 300, 450, 300}, red, true);
+    form.AddImage("Image2", "OwnSize", {675, 75, 300, 300}, blue, false);
+    form.AddImage("Image3", "NoPicture", {0, 0, 150, 150}, "", true);
+    form.Load();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage image = RenderForm(form, ratio);
+        ASSERT_EQ(image.size(), QSize(60, 50) * ratio);
+        ExpectPixels(image, ratio, {
+            {"stretched, top left",     10, 20, Qt::red},
+            {"stretched, bottom right", 39, 39, Qt::red},
+            {"left of stretched",        9, 20, Qt::black},
+            {"right of stretched",      40, 39, Qt::black},
+            {"below stretched",         39, 40, Qt::black},
+            {"own size, top left",      45,  5, Qt::blue},
+            {"own size, last pixel",    49,  9, Qt::blue},
+            {"past the own size",       50, 10, Qt::black},
+            {"image with no picture",    2,  2, Qt::black},
+        });
+    }
+}
+
+TEST_F(RenderTest, StackingOrderHiddenControlsAndTheFormPicture) {
+    form.SetClientSize(40 * 15, 20 * 15);
+    form.SetBackColor(colors::White);
+    form.SetPicture(SolidPicture(Qt::gray, QSize(30, 15)));
+    form.AddImage("Image1", "Front", {0, 0, 150, 150}, SolidPicture(Qt::red, {1, 1}));
+    form.AddImage("Image2", "Back", {0, 0, 300, 300}, SolidPicture(Qt::blue, {1, 1}));
+    form.AddImage("Image3", "Hidden", {300, 0, 150, 150}, SolidPicture(Qt::green, {1, 1}));
+    form.AddImage("Image4", "Sent", {450, 0, 150, 150}, SolidPicture(Qt::green, {1, 1}));
+    form.AddImage("Image5", "Brought", {450, 0, 150, 150}, SolidPicture(Qt::yellow, {1, 1}));
+    form.Load();
+    form["Hidden"].Hide();
+    form["Brought"].BringToFront();
+    ExpectPixels(RenderForm(form, 1), 1, {
+        {"front over back",              5,  5, Qt::red},
+        {"back around front",           15, 15, Qt::blue},
+        {"hidden draws nothing",        25,  5, Qt::gray},
+        {"brought to front",            35,  5, Qt::yellow},
+        {"back colour past the picture", 35, 17, Qt::white},
+    });
+    form["Back"].Hide();
+    ExpectPixels(RenderForm(form, 1), 1, {{"form picture under a hidden image", 15, 12, Qt::gray}});
+}
+
+TEST_F(RenderTest, LabelsAndShapesPaintTheirColoursBordersAndText) {
+    form.SetClientSize(100 * 15, 40 * 15);
+    form.SetBackColor(colors::Black);
+    Control& label = form.AddLabel("Label1", "Boxed", {0, 0, 60 * 15, 20 * 15}, "WWWW");
+    label.SetBackColor(Color::Rgb(0, 0, 255));
+    label.SetForeColor(colors::White);
+    label.SetBorder(true);
+    label.SetFont({"MS Sans Serif", 12, true});
+    Control& clear = form.AddLabel("Label2", "Clear", {0, 25 * 15, 60 * 15, 15 * 15}, "");
+    clear.SetTransparent(true);
+    Control& shape = form.AddShape("Shape1", "Frame", {70 * 15, 0, 20 * 15, 20 * 15});
+    shape.SetFilled(true);
+    shape.SetBackColor(Color::Rgb(0, 255, 0));
+    shape.SetBorderColor(Color::Rgb(255, 0, 0));
+    shape.SetBorderWidth(2);
+    form.Load();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage image = RenderForm(form, ratio);
+        ExpectPixels(image, ratio, {
+            {"label border",           0,  0, Qt::black},
+            {"label background",      58, 18, Qt::blue},
+            {"transparent label",     30, 30, Qt::black},
+            {"shape outline",         70,  0, Qt::red},
+            {"shape outline, 2nd px", 71, 10, Qt::red},
+            {"shape fill",            72, 10, Qt::green},
+            {"shape outline, right",  89, 10, Qt::red},
+        });
+        // The caption: white pixels where the letters are, none outside the label.
+        int white = 0;
+        for (int y = 0; y < 20 * ratio; ++y) {
+            for (int x = 0; x < 60 * ratio; ++x) white += image.pixelColor(x, y) == QColor(Qt::white);
+        }
+        EXPECT_GT(white, 20 * ratio * ratio) << ratio << "x";
+    }
+}
+
+TEST_F(RenderTest, WindowedControlsDrawOverTheLightweightLayer) {
+    form.SetClientSize(40 * 15, 20 * 15);
+    form.AddImage("Image1", "Backdrop", {0, 0, 40 * 15, 20 * 15}, SolidPicture(Qt::blue, {1, 1}));
+    form.AddButton("Command1", "Go", {0, 0, 20 * 15, 20 * 15}, "Go");
+    form.Load();
+    const QImage image = RenderForm(form, 1);
+    EXPECT_NE(image.pixelColor(10, 10).name(), QColor(Qt::blue).name());
+    EXPECT_EQ(image.pixelColor(30, 10).name(), QColor(Qt::blue).name());
+}
+
+TEST(PictureCacheTest, AnSvgIsRenderedOncePerSizeAndRatio) {
+    PictureCache& cache = PictureCache::Shared();
+    const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+    ASSERT_FALSE(pictures.isEmpty());
+    const std::string name = pictures.first().chopped(4).toStdString();
+    ASSERT_TRUE(cache.Has(name));
+    EXPECT_FALSE(cache.OwnSize(name).isEmpty());
+    const QPixmap once = cache.Pixmap(name, QSizeF(30, 20), 2);
+    EXPECT_EQ(once.size(), QSize(60, 40));
+    EXPECT_EQ(once.devicePixelRatio(), 2);
+    EXPECT_EQ(cache.Pixmap(name, QSizeF(30, 20), 2).cacheKey(), once.cacheKey());
+    EXPECT_NE(cache.Pixmap(name, QSizeF(30, 20), 1).cacheKey(), once.cacheKey());
+    EXPECT_FALSE(cache.Has("NoSuchPicture"));
+    EXPECT_TRUE(cache.Pixmap("NoSuchPicture", QSizeF(30, 20), 1).isNull());
+}
+
+TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {
+    const QFont sans = ToQFont({"MS Sans Serif", 8.25, false});
+    EXPECT_EQ(sans.family(), "DejaVu Sans");
+    EXPECT_EQ(sans.pixelSize(), 11);
+    const QFont display = ToQFont({"Victorian", 24, true});
+    EXPECT_EQ(display.family(), "DejaVu Serif");
+    EXPECT_EQ(display.pixelSize(), 32);
+    EXPECT_TRUE(display.bold());
+}
+
+}  // namespace
+}  // namespace quorvane::platform
