@@ -146,9 +146,9 @@ std::optional<long long> Runtime::NextTimerDue() const {
     return next;
 }
 
-void Runtime::FireDueTimers() {
+void Runtime::FireDueTimers(std::optional<long long> limit) {
     while (!ended_) {
-        const long long now = NowMs();
+        const long long now = limit ? std::min(*limit, NowMs()) : NowMs();
         Control* due = nullptr;
         for (Form* form : forms_) {
             if (!form->Loaded()) continue;
@@ -161,7 +161,8 @@ void Runtime::FireDueTimers() {
         // A timer that fell behind fires once and keeps its phase.
         const long long interval = due->Interval();
         long long next = due->dueMs + interval;
-        if (next <= now) next += ((now - next) / interval + 1) * interval;
+        const long long clock = NowMs();
+        if (next <= clock) next += ((clock - next) / interval + 1) * interval;
         due->dueMs = next;
         Dispatch([due] {
             if (due->onTick) due->onTick();

@@ -56,8 +56,9 @@ public:
     // Timers.
     long long NowMs() const;
     std::optional<long long> NextTimerDue() const;
-    // Runs every tick that is due, one handler at a time.
-    void FireDueTimers();
+    // Runs every tick that is due, one handler at a time; with a limit, only ticks due by then
+    // (a handler that sleeps moves the clock past it).
+    void FireDueTimers(std::optional<long long> limit = std::nullopt);
     void TimerChanged(Control& timer, bool restart);
 
     // Services.

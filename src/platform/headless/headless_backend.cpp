@@ -14,7 +14,7 @@ void HeadlessBackend::Wait(long long ms) {
         const auto next = runtime_->NextTimerDue();
         if (!next || *next > end) break;
         if (*next > now_) now_ = *next;
-        runtime_->FireDueTimers();
+        runtime_->FireDueTimers(end);
     }
     if (now_ < end) now_ = end;
 }
