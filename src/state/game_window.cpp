@@ -22,6 +22,8 @@ GameWindow::GameWindow(Program& program)
     moves_ = std::make_unique<Moves>(*scene_, state_, runtime_);
     doors_ = std::make_unique<Doors>(*scene_, state_, runtime_);
     passages_ = std::make_unique<Passages>(*scene_, state_, runtime_);
+    hazards_ = std::make_unique<Hazards>(program_, *scene_);
+    roomObjects_ = std::make_unique<RoomObjects>(program_, *scene_, *hazards_);
     BindSceneHandlers();
 
     form_.onLoad = [this] { InitGameWindow(); };
@@ -88,6 +90,20 @@ void GameWindow::BindSceneHandlers() {
     scene[Element::LaundryChute].onClick = [this] { passages_->UseLaundryChute(); };
     scene[Element::SlidingBookcase].onClick = [this] { passages_->SlideBookcase(); };
     scene.Timer(GameTimer::BookcaseSlideTimer).onTick = [this] { passages_->BookcaseSlideTick(); };
+
+    scene[Element::Note].onClick = [this] { roomObjects_->ReadNote(); };
+    scene[Element::RoomKey].onClick = [this] { roomObjects_->TakeKey(); };
+    scene[Element::Doorbell].onClick = [this] { roomObjects_->RingDoorbell(); };
+    scene[Element::PaintCan].onClick = [this] { roomObjects_->ClickPaintCan(); };
+    scene[Element::FloorSpot].onClick = [this] { roomObjects_->ClickFloorSpot(); };
+    scene[Element::Wellman].onClick = [this] { roomObjects_->TalkToWellman(); };
+    scene[Element::PlayerPiano].onClick = [this] { roomObjects_->PlayPlayerPiano(); };
+    scene[Element::IdCard].onClick = [this] { roomObjects_->ReadIdCard(); };
+    scene[Element::AtticBackground].onClick = [this] { roomObjects_->OpenDigitLock(); };
+    scene[Element::TreasureChest].onClick = [this] { roomObjects_->TakeTreasure(); };
+    scene.Timer(GameTimer::GameOverTimer).onTick = [this] { hazards_->GameOverTick(); };
+    scene.Timer(GameTimer::BombCountdownTimer).onTick = [this] { hazards_->BombCountdownTick(); };
+    scene.Timer(GameTimer::SnakeEncounterTimer).onTick = [this] { hazards_->SnakeEncounterTick(); };
 }
 
 void GameWindow::InitGameWindow() {

@@ -7,6 +7,8 @@
 #include "house/scene.h"
 #include "movement/moves.h"
 #include "objects/doors.h"
+#include "objects/hazards.h"
+#include "objects/room_objects.h"
 #include "objects/passages.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Moves> moves_;
     std::unique_ptr<Doors> doors_;
     std::unique_ptr<Passages> passages_;
+    std::unique_ptr<Hazards> hazards_;
+    std::unique_ptr<RoomObjects> roomObjects_;
 };
 
 }  // namespace quorvane

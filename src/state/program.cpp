@@ -1,6 +1,7 @@
 #include "state/program.h"
 
 #include "frontend/arrival_scene.h"
+#include "frontend/hall_of_fame.h"
 #include "state/code_page.h"
 #include "state/game_window.h"
 #include "state/main_menu.h"
@@ -16,6 +17,7 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     mainMenu_ = std::make_unique<MainMenu>(*this);
     namePrompt_ = std::make_unique<NamePrompt>(*this);
     arrivalScene_ = std::make_unique<ArrivalScene>(*this);
+    hallOfFame_ = std::make_unique<HallOfFameWindow>(*this);
 }
 
 Program::~Program() = default;
@@ -74,7 +76,11 @@ void Program::ReloadGameWindow() {
     game.Show();
 }
 
-void Program::ShowHallOfFame() {}
+void Program::ShowHallOfFame() { hallOfFame_->Open(); }
+void Program::ShowPasswordDoor() {}
+void Program::ShowDigitLock() {}
+void Program::ShowSnakeFight() {}
+void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
 void Program::ShowHouseMap() {}
 void Program::ShowAbout() {}
 void Program::ShowHowToPlay() {}

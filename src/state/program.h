@@ -14,6 +14,7 @@ class GameWindow;
 class MainMenu;
 class NamePrompt;
 class ArrivalScene;
+class HallOfFameWindow;
 
 class Program {
 public:
@@ -29,6 +30,7 @@ public:
     MainMenu& Menu() { return *mainMenu_; }
     NamePrompt& Prompt() { return *namePrompt_; }
     ArrivalScene& Arrival() { return *arrivalScene_; }
+    HallOfFameWindow& HallOfFame() { return *hallOfFame_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -45,7 +47,13 @@ public:
     // A new game: the game window unloads and loads again at the entrance.
     void ReloadGameWindow();
     void ShowHouseMap();
+    // In view mode when HallOfFameViewOnly is 1, else recording the game just won.
     void ShowHallOfFame();
+    void ShowPasswordDoor();
+    void ShowDigitLock();
+    void ShowSnakeFight();
+    // Ends the program as closing the main menu does.
+    void EndProgram();
     void ShowAbout();
     void ShowHowToPlay();
 
@@ -57,6 +65,7 @@ private:
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<NamePrompt> namePrompt_;
     std::unique_ptr<ArrivalScene> arrivalScene_;
+    std::unique_ptr<HallOfFameWindow> hallOfFame_;
 };
 
 }  // namespace quorvane

@@ -134,6 +134,19 @@ TEST_F(RenderTest, WindowedControlsDrawOverTheLightweightLayer) {
     EXPECT_EQ(image.pixelColor(30, 10).name(), QColor(Qt::blue).name());
 }
 
+TEST_F(RenderTest, ADesktopCaptureDrawsAsAPicture) {
+    const std::string desktop = backend.CaptureDesktop();
+    ASSERT_TRUE(PictureCache::Shared().Has(desktop));
+    const QImage captured = PictureCache::Shared().Pixmap(desktop, {}, 1).toImage();
+    form.SetClientSize(20 * 15, 20 * 15);
+    form.SetBackColor(colors::White);
+    form.AddImage("Image1", "Curtain", {0, 0, 150, 150}, desktop, false);
+    form.Load();
+    const QColor drawn = RenderForm(form, 1).pixelColor(3, 3);
+    EXPECT_EQ(drawn.alpha(), 255);
+    EXPECT_EQ(drawn.name(), captured.pixelColor(3, 3).name());
+}
+
 TEST(PictureCacheTest, AnSvgIsRenderedOncePerSizeAndRatio) {
     PictureCache& cache = PictureCache::Shared();
     const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});

@@ -11,6 +11,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_pictures.h"
 
 namespace quorvane::platform {
 namespace {
@@ -41,6 +42,10 @@ TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
     form.SetClientSize(300 * 15, 200 * 15);
     form.Move(30 * 15, 40 * 15);
     form.SetMaxButton(false);
+    form.SetBackColor(colors::Black);
+    QPixmap red(1, 1);
+    red.fill(Qt::red);
+    form.AddImage("Image1", "Marker", {150, 300, 150, 150}, PictureCache::Shared().AddCapture(red));
     Form bare(runtime, "Form2", "Bare");
     bare.SetClientSize(100 * 15, 50 * 15);
     bare.SetControlBox(false);
@@ -55,6 +60,9 @@ TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
     EXPECT_EQ(window.pos(), QPoint(30, 40));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QImage painted = window.Canvas()->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(15, 25).name(), QColor(Qt::red).name()) << "the image control at 10,20";
+    EXPECT_EQ(painted.pixelColor(9, 25).name(), QColor(Qt::black).name());
 
     FormWindow& frameless = Open(bare);
     EXPECT_TRUE(frameless.windowFlags().testFlag(Qt::FramelessWindowHint)) << "no caption, no control box";

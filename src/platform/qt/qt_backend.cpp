@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTime>
 #include <algorithm>
@@ -54,7 +55,8 @@ FormWindow* QtBackend::WindowOf(const Form& form) const {
 
 FormWindow& QtBackend::EnsureWindow(Form& form) {
     auto& window = windows_[&form];
-    if (!window) window = std::make_unique<FormWindow>(form);
+    // A window whose form went and left its address to a new one is not that form's.
+    if (!window || form.view != window.get()) window = std::make_unique<FormWindow>(form);
     return *window;
 }
 
@@ -121,7 +123,11 @@ ScreenInfo QtBackend::Screen() {
 std::string QtBackend::CaptureDesktop() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    return PictureCache::Shared().AddCapture(screen->grabWindow(0));
+    const QPixmap grabbed = screen->grabWindow(0);
+    // Some platforms leave the unused alpha byte of the grab at zero; made opaque, it draws as seen.
+    QImage opaque = grabbed.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    opaque.setDevicePixelRatio(grabbed.devicePixelRatio());
+    return PictureCache::Shared().AddCapture(QPixmap::fromImage(std::move(opaque)));
 }
 
 void QtBackend::ExpectActivation(Form& form) {

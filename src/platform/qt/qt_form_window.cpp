@@ -174,6 +174,9 @@ Control* FormWindow::ControlOf(const QObject* widget) const {
 
 void FormWindow::Sync() {
     syncing_ = true;
+    // A new load places the window where its design or its load handler says.
+    if (form_.Loaded() && !wasLoaded_) placed_.reset();
+    wasLoaded_ = form_.Loaded();
     SyncFrame();
     SyncMenus();
     for (const auto& [control, widget] : widgets_) SyncControlWidget(*widget, *control);

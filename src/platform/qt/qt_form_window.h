@@ -72,6 +72,7 @@ private:
     std::vector<Control*> stacked_;                         // the stacking order last applied
     unsigned long long syncedRevision_ = ~0ull;
     bool syncing_ = false;
+    bool wasLoaded_ = false;
     bool needsRepaint_ = false;
     std::optional<QPoint> placed_;   // the model's left and top in twips when last applied
     QSize normalSize_;        // client size in twips of the normal state
