@@ -12,6 +12,8 @@
 namespace quorvane::platform {
 namespace {
 
+std::string Name(const QColor& colour) { return colour.name().toStdString(); }
+
 std::string SolidPicture(QColor colour, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(colour);
@@ -27,7 +29,7 @@ struct PixelCase {
 void ExpectPixels(const QImage& image, qreal ratio, std::initializer_list<PixelCase> cases) {
     for (const PixelCase& c : cases) {
         const QColor got = image.pixelColor(static_cast<int>(c.x * ratio), static_cast<int>(c.y * ratio));
-        EXPECT_EQ(got.name(), c.expected.name()) << c.what << " at " << c.x << "," << c.y << " (" << ratio << "x)";
+        EXPECT_EQ(Name(got), Name(c.expected)) << c.what << " at " << c.x << "," << c.y << " (" << ratio << "x)";
     }
 }
 
@@ -130,8 +132,8 @@ TEST_F(RenderTest, WindowedControlsDrawOverTheLightweightLayer) {
     form.AddButton("Command1", "Go", {0, 0, 20 * 15, 20 * 15}, "Go");
     form.Load();
     const QImage image = RenderForm(form, 1);
-    EXPECT_NE(image.pixelColor(10, 10).name(), QColor(Qt::blue).name());
-    EXPECT_EQ(image.pixelColor(30, 10).name(), QColor(Qt::blue).name());
+    EXPECT_NE(Name(image.pixelColor(10, 10)), Name(QColor(Qt::blue)));
+    EXPECT_EQ(Name(image.pixelColor(30, 10)), Name(QColor(Qt::blue)));
 }
 
 TEST_F(RenderTest, ADesktopCaptureDrawsAsAPicture) {
@@ -142,9 +144,14 @@ TEST_F(RenderTest, ADesktopCaptureDrawsAsAPicture) {
     form.SetBackColor(colors::White);
     form.AddImage("Image1", "Curtain", {0, 0, 150, 150}, desktop, false);
     form.Load();
-    const QColor drawn = RenderForm(form, 1).pixelColor(3, 3);
-    EXPECT_EQ(drawn.alpha(), 255);
-    EXPECT_EQ(drawn.name(), captured.pixelColor(3, 3).name());
+    // At the capture's own ratio every pixel of it lands on one pixel of the window.
+    const qreal ratio = captured.devicePixelRatio();
+    const QImage drawn = RenderForm(form, ratio);
+    for (const QPoint at : {QPoint(0, 0), QPoint(3, 5), QPoint(9, 9)}) {
+        const QPoint device = (QPointF(at) * ratio).toPoint();
+        EXPECT_EQ(drawn.pixelColor(device).alpha(), 255);
+        EXPECT_EQ(Name(drawn.pixelColor(device)), Name(captured.pixelColor(device)));
+    }
 }
 
 TEST(PictureCacheTest, AnSvgIsRenderedOncePerSizeAndRatio) {

@@ -34,6 +34,8 @@ protected:
     std::vector<std::string> heard;
 };
 
+std::string Name(const QColor& colour) { return colour.name().toStdString(); }
+
 QPoint Pixels(int xTwips, int yTwips) { return QPoint(xTwips / 15, yTwips / 15); }
 
 TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
@@ -61,8 +63,9 @@ TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     const QImage painted = window.Canvas()->grab().toImage();
-    EXPECT_EQ(painted.pixelColor(15, 25).name(), QColor(Qt::red).name()) << "the image control at 10,20";
-    EXPECT_EQ(painted.pixelColor(9, 25).name(), QColor(Qt::black).name());
+    const auto at = [&](int x, int y) { return Name(painted.pixelColor((QPointF(x, y) * painted.devicePixelRatio()).toPoint())); };
+    EXPECT_EQ(at(15, 25), Name(Qt::red)) << "the image control at 10,20";
+    EXPECT_EQ(at(9, 25), Name(Qt::black));
 
     FormWindow& frameless = Open(bare);
     EXPECT_TRUE(frameless.windowFlags().testFlag(Qt::FramelessWindowHint)) << "no caption, no control box";
