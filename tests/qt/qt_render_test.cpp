@@ -172,10 +172,11 @@ TEST(PictureCacheTest, AnSvgIsRenderedOncePerSizeAndRatio) {
 
 TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {
     const QFont sans = ToQFont({"MS Sans Serif", 8.25, false});
-    EXPECT_EQ(sans.family(), "DejaVu Sans");
+    EXPECT_EQ(sans.families().front(), "DejaVu Sans");
     EXPECT_EQ(sans.pixelSize(), 11);
     const QFont display = ToQFont({"Victorian", 24, true});
-    EXPECT_EQ(display.family(), "DejaVu Serif");
+    EXPECT_EQ(display.families().front(), FontFamilyFor("Victorian"));
+    EXPECT_TRUE(display.families().contains("DejaVu Serif")) << "the fallback where the display face is missing";
     EXPECT_EQ(display.pixelSize(), 32);
     EXPECT_TRUE(display.bold());
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "platform/qt/qt_dialogs.h"
@@ -75,7 +76,7 @@ void QtBackend::WakeAt(long long ms) {
         wake_.stop();
         return;
     }
-    wake_.start(static_cast<int>(std::clamp(ms - NowMs(), 0LL, static_cast<long long>(INT32_MAX))));
+    wake_.start(static_cast<int>(std::clamp(ms - NowMs(), 0LL, static_cast<long long>(std::numeric_limits<int>::max()))));
 }
 
 void QtBackend::Sleep(int ms) {

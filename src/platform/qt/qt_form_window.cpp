@@ -90,6 +90,8 @@ QSize TwipsToPixels(QSize twips) {
 FormWindow::FormWindow(Form& form)
     : form_(form), canvas_(new FormCanvas(form, this)), menuBar_(new QMenuBar(this)) {
     setFocusPolicy(Qt::NoFocus);
+    // The client size is measured below a menu bar that lies inside the window.
+    menuBar_->setNativeMenuBar(false);
     form_.view = this;
     BuildWidgets();
     BuildMenus(menuBar_, nullptr);
@@ -349,8 +351,8 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     const FormProps& props = form_.Props();
     // A fixed window in the normal state keeps the model's size; a maximised one takes the screen's.
     const bool maximised = props.windowState == WindowState::Maximised;
-    if (!maximised && props.borderStyle != BorderStyle::Sizable) return;
-    if (props.windowState == WindowState::Minimised) return;
+    const bool sizable = props.windowState == WindowState::Normal && props.borderStyle == BorderStyle::Sizable;
+    if (!maximised && !sizable) return;
     const QSize twips(static_cast<int>(std::lround(canvas_->width() * kTwipsPerPixel)),
                       static_cast<int>(std::lround(canvas_->height() * kTwipsPerPixel)));
     if (twips == QSize(form_.Width(), form_.Height())) return;

@@ -21,7 +21,7 @@ struct FontStandIn {
 // The faces the windows were drawn with, and the installed faces that take their place.
 constexpr FontStandIn kFontStandIns[] = {
     {"MS Sans Serif", "DejaVu Sans"},
-    {"Victorian",     "DejaVu Serif"},
+    {"Victorian",     "Hamlet"},   // fonts-gotico-antiqua; DejaVu Serif where it is missing
 };
 
 // What a window's paint event draws with.
@@ -119,7 +119,8 @@ QString FontFamilyFor(const std::string& family) {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont qfont(FontFamilyFor(font.family));
+    QFont qfont;
+    qfont.setFamilies({FontFamilyFor(font.family), QStringLiteral("DejaVu Serif")});
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
     qfont.setBold(font.bold);
     return qfont;

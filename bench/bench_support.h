@@ -1,0 +1,63 @@
+#pragma once
+// What the benchmarks share: a settings folder of their own, the offscreen screen of a device
+// pixel ratio, and the positions that have a row in the room table.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "house/room_table.h"
+#include "movement/transitions.h"
+
+namespace quorvane::bench {
+
+// A fresh folder for the settings file: a missing file reads sound off, no music, no thunder,
+// so no benchmark plays audio.
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/quorvane-bench-XXXXXX";
+        path_ = ::mkdtemp(name);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// The offscreen screen of that device pixel ratio (bench_main sets up one per ratio), or nullptr.
+inline QScreen* ScreenWithRatio(qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (qFuzzyCompare(screen->devicePixelRatio(), ratio)) return screen;
+    }
+    return nullptr;
+}
+
+// One position per row of the room table, in the order the rows are written; a range row is
+// represented by its first room that no single-position row takes.
+inline std::vector<FloorRoom> EveryRowPosition() {
+    std::vector<FloorRoom> positions;
+    auto add = [&](const RoomRow& row) {
+        for (int room = std::max(row.key.firstRoom, 1); room <= row.key.lastRoom; ++room) {
+            if (FindRoomRow(row.key.floor, room) == &row) {
+                positions.push_back({row.key.floor, room});
+                return;
+            }
+        }
+    };
+    for (const RoomRow& row : LowerFloorRows()) add(row);
+    for (const RoomRow& row : UpperFloorRows()) add(row);
+    return positions;
+}
+
+}  // namespace quorvane::bench

@@ -1,0 +1,129 @@
+// A move as the player feels it: from the click on an arrow until the game window shows the new
+// scene, on the real Qt backend with the window shown on the offscreen platform, at device pixel
+// ratio 1 and 2.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QWindow>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "bench_support.h"
+#include "platform/qt/qt_backend.h"
+#include "state/game_window.h"
+#include "state/program.h"
+
+namespace quorvane::bench {
+namespace {
+
+// The whole program on the Qt backend, its game window shown on one screen.
+class ShownGame {
+public:
+    explicit ShownGame(QScreen& screen) {
+        backend_.Attach(runtime_);
+        program_ = std::make_unique<Program>(runtime_, SettingsFile(folder_.File("settings.dat")));
+        platform::Form& form = program_->Game().GetForm();
+        runtime_.Dispatch([&] { form.Load(); });
+        window_ = backend_.WindowOf(form);
+        // Placed before it shows, so that it opens at that screen's pixel ratio.
+        if (window_) window_->setScreen(&screen);
+        runtime_.Dispatch([&] { program_->ReloadGameWindow(); });
+        Settle();
+    }
+
+    // What the event loop has pending runs: posted paints, expose events, due ticks.
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    platform::FormWindow* Window() const { return window_; }
+    bool Exposed() const { return window_ && window_->windowHandle() && window_->windowHandle()->isExposed(); }
+    GameState& State() { return program_->State(); }
+    Scene& GetScene() { return program_->Game().GetScene(); }
+    platform::Runtime& Rt() { return runtime_; }
+
+    void PutScene(FloorRoom at) {
+        runtime_.Dispatch([&] {
+            State().Floor = static_cast<Int>(at.floor);
+            State().Room = static_cast<Int>(at.room);
+            program_->Game().LoadRoom();
+        });
+        Settle();
+    }
+
+private:
+    TempFolder folder_;
+    platform::QtBackend backend_;
+    platform::Runtime runtime_{backend_};
+    std::unique_ptr<Program> program_;
+    platform::FormWindow* window_ = nullptr;
+};
+
+// One way along a corridor: the door the player opens, the arrow clicked, where it leads.
+struct Step {
+    Element door;
+    MoveButton arrow;
+    FloorRoom arrival;
+};
+
+// 6/8 and the kitchen 6/6 are neighbours on floor 6 with plain doors between them.
+constexpr FloorRoom kStart = {6, 8};
+constexpr Step kRightwards = {Element::RightDoor, MoveButton::Right, {6, 6}};
+constexpr Step kLeftwards = {Element::LeftDoor, MoveButton::Left, {6, 8}};
+
+// The door opens and is painted open before the click; then the timed part: the click through
+// the runtime (the move, the window's sync) and a synchronous repaint of the whole window.
+bool Walk(ShownGame& game, const Step& step, double* seconds) {
+    game.Rt().Click(game.GetScene()[step.door]);
+    ShownGame::Settle();
+    const auto start = std::chrono::steady_clock::now();
+    game.Rt().Click(game.GetScene().Button(step.arrow));
+    game.Window()->repaint();
+    const auto end = std::chrono::steady_clock::now();
+    if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
+    return game.State().Floor == step.arrival.floor && game.State().Room == step.arrival.room;
+}
+
+void MoveAndRepaint(benchmark::State& state, qreal ratio) {
+    QScreen* screen = ScreenWithRatio(ratio);
+    if (!screen) {
+        state.SkipWithError("no offscreen screen at this pixel ratio");
+        return;
+    }
+    ShownGame game(*screen);
+    if (!game.Exposed() || !qFuzzyCompare(game.Window()->devicePixelRatioF(), ratio)) {
+        state.SkipWithError("the game window is not shown at this pixel ratio");
+        return;
+    }
+    game.PutScene(kStart);
+    // Both scenes once, so that the picture cache holds their pictures at this ratio.
+    if (!Walk(game, kRightwards, nullptr) || !Walk(game, kLeftwards, nullptr)) {
+        state.SkipWithError("the walk did not arrive where expected");
+        return;
+    }
+    bool rightwards = true;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!Walk(game, rightwards ? kRightwards : kLeftwards, &seconds)) {
+            state.SkipWithError("the walk did not arrive where expected");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        rightwards = !rightwards;
+    }
+}
+
+const bool kRegistered = [] {
+    for (qreal ratio : {1.0, 2.0}) {
+        const std::string name = "Move/click_to_painted_window/" + std::to_string(static_cast<int>(ratio)) + "x";
+        benchmark::RegisterBenchmark(name.c_str(), MoveAndRepaint, ratio)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace quorvane::bench
