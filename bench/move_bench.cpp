@@ -11,6 +11,7 @@
 
 #include "bench_support.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_render.h"
 #include "state/game_window.h"
 #include "state/program.h"
 
@@ -24,11 +25,15 @@ public:
         backend_.Attach(runtime_);
         program_ = std::make_unique<Program>(runtime_, SettingsFile(folder_.File("settings.dat")));
         platform::Form& form = program_->Game().GetForm();
-        runtime_.Dispatch([&] { form.Load(); });
-        window_ = backend_.WindowOf(form);
-        // Placed before it shows, so that it opens at that screen's pixel ratio.
-        if (window_) window_->setScreen(&screen);
         runtime_.Dispatch([&] { program_->ReloadGameWindow(); });
+        // The window opens centred on the first screen; moved by the same offset onto the screen
+        // asked for, it takes that screen's pixel ratio.
+        const QPoint corner = screen.geometry().topLeft();
+        runtime_.Dispatch([&] {
+            form.Move(form.Left() + static_cast<int>(corner.x() * platform::kTwipsPerPixel),
+                      form.Top() + static_cast<int>(corner.y() * platform::kTwipsPerPixel));
+        });
+        window_ = backend_.WindowOf(form);
         Settle();
     }
 

@@ -113,11 +113,17 @@ int main(int argc, char** argv) {
             program.Start();
             GameWindow& game = program.Game();
             runtime.Dispatch([&] {
+                program.HideMenuAndPrompt();
+                program.ReloadGameWindow();
+            });
+            runtime.Dispatch([&] {
                 program.State().Floor = static_cast<Int>(shot.floor);
                 program.State().Room = static_cast<Int>(shot.room);
                 game.LoadRoom();
                 if (shot.extra) shot.extra(game);
             });
+            // The status ticks put the floor into the indicator within a tenth of a second.
+            runtime.Dispatch([&] { game.FloorIndicatorTick(); });
             const QImage view = ViewOf(platform::RenderForm(game.GetForm(), ratio), ratio);
             view.save(folder + "/" + QString::fromStdString(shot.name) + ".png");
             views.emplace_back(shot.name, view);

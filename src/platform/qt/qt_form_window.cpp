@@ -254,8 +254,10 @@ void FormWindow::SyncPlaceAndState() {
             if (!followed) normalSize_ = client;
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            // The size a restore comes back to.
-            if (!isVisible()) resize(OuterPixels(normalSize_));
+            // Without a window manager nothing maximises a window, so it takes the screen itself.
+            if (!isMaximized() && screen()) setGeometry(screen()->availableGeometry());
+            // Restored, the window goes back to its own place.
+            placed_.reset();
             break;
         case WindowState::Minimised:
             applyState();
@@ -347,7 +349,7 @@ void FormWindow::changeEvent(QEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
-    if (!isVisible() || !form_.Loaded() || isMinimized()) return;
+    if (!form_.Loaded() || isMinimized()) return;
     const FormProps& props = form_.Props();
     // A fixed window in the normal state keeps the model's size; a maximised one takes the screen's.
     const bool maximised = props.windowState == WindowState::Maximised;
