@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWindow>
 #include <chrono>
 #include <memory>
@@ -78,20 +79,50 @@ constexpr FloorRoom kStart = {6, 8};
 constexpr Step kRightwards = {Element::RightDoor, MoveButton::Right, {6, 6}};
 constexpr Step kLeftwards = {Element::LeftDoor, MoveButton::Left, {6, 8}};
 
-// The door opens and is painted open before the click; then the timed part: the click through
-// the runtime (the move, the window's sync) and a synchronous repaint of the whole window.
-bool Walk(ShownGame& game, const Step& step, double* seconds) {
-    game.Rt().Click(game.GetScene()[step.door]);
-    ShownGame::Settle();
-    const auto start = std::chrono::steady_clock::now();
-    game.Rt().Click(game.GetScene().Button(step.arrow));
-    game.Window()->repaint();
-    const auto end = std::chrono::steady_clock::now();
-    if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
-    return game.State().Floor == step.arrival.floor && game.State().Room == step.arrival.room;
+// Counts the paints of the game window's client area, so that a move is known to be painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// How the new scene reaches the screen: the whole window repainted at once, or the paint the
+// event loop does next, of what the move marked as changed.
+enum class Painting { WholeWindow, ChangedParts };
+
+void PaintNow(platform::FormWindow& window, Painting painting) {
+    if (painting == Painting::WholeWindow) {
+        window.repaint();
+    } else {
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    }
 }
 
-void MoveAndRepaint(benchmark::State& state, qreal ratio) {
+// The door opens and is painted open before the click; then the timed part: the click through
+// the runtime (the move and the window's sync) and the paint.
+bool Walk(ShownGame& game, const Step& step, Painting painting, const PaintCounter& paints, double* seconds) {
+    game.Rt().Click(game.GetScene()[step.door]);
+    ShownGame::Settle();
+    const int paintsBefore = paints.Count();
+    const auto start = std::chrono::steady_clock::now();
+    game.Rt().Click(game.GetScene().Button(step.arrow));
+    PaintNow(*game.Window(), painting);
+    const auto end = std::chrono::steady_clock::now();
+    if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
+    return paints.Count() > paintsBefore && game.State().Floor == step.arrival.floor &&
+           game.State().Room == step.arrival.room;
+}
+
+void MoveAndPaint(benchmark::State& state, qreal ratio, Painting painting) {
     QScreen* screen = ScreenWithRatio(ratio);
     if (!screen) {
         state.SkipWithError("no offscreen screen at this pixel ratio");
@@ -102,17 +133,18 @@ void MoveAndRepaint(benchmark::State& state, qreal ratio) {
         state.SkipWithError("the game window is not shown at this pixel ratio");
         return;
     }
+    const PaintCounter paints(*game.Window()->Canvas());
     game.PutScene(kStart);
     // Both scenes once, so that the picture cache holds their pictures at this ratio.
-    if (!Walk(game, kRightwards, nullptr) || !Walk(game, kLeftwards, nullptr)) {
-        state.SkipWithError("the walk did not arrive where expected");
+    if (!Walk(game, kRightwards, painting, paints, nullptr) || !Walk(game, kLeftwards, painting, paints, nullptr)) {
+        state.SkipWithError("the move did not arrive or was not painted");
         return;
     }
     bool rightwards = true;
     for (auto _ : state) {
         double seconds = 0;
-        if (!Walk(game, rightwards ? kRightwards : kLeftwards, &seconds)) {
-            state.SkipWithError("the walk did not arrive where expected");
+        if (!Walk(game, rightwards ? kRightwards : kLeftwards, painting, paints, &seconds)) {
+            state.SkipWithError("the move did not arrive or was not painted");
             break;
         }
         state.SetIterationTime(seconds);
@@ -120,12 +152,25 @@ void MoveAndRepaint(benchmark::State& state, qreal ratio) {
     }
 }
 
+struct NamedPainting {
+    const char* name;
+    Painting painting;
+};
+
+constexpr NamedPainting kPaintings[] = {
+    {"click_to_painted_window", Painting::WholeWindow},
+    {"click_to_painted_changes", Painting::ChangedParts},
+};
+
 const bool kRegistered = [] {
-    for (qreal ratio : {1.0, 2.0}) {
-        const std::string name = "Move/click_to_painted_window/" + std::to_string(static_cast<int>(ratio)) + "x";
-        benchmark::RegisterBenchmark(name.c_str(), MoveAndRepaint, ratio)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+    for (const NamedPainting& named : kPaintings) {
+        for (qreal ratio : {1.0, 2.0}) {
+            const std::string name =
+                std::string("Move/") + named.name + "/" + std::to_string(static_cast<int>(ratio)) + "x";
+            benchmark::RegisterBenchmark(name.c_str(), MoveAndPaint, ratio, named.painting)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     return true;
 }();

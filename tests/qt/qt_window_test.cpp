@@ -173,6 +173,22 @@ TEST_F(WindowTest, TextAndListBoxesTakeTheirKeysAfterTheGameHasSeenThem) {
     EXPECT_EQ(list->count(), 1);
 }
 
+TEST_F(WindowTest, AKeyTheTextBoxIgnoresLeavesTheFocusInTheBox) {
+    Form form(runtime, "Form3", "NamePrompt");
+    form.SetClientSize(200 * 15, 100 * 15);
+    Control& name = form.AddTextBox("Text1", "NameBox", {0, 0, 1500, 375});
+    FormWindow& window = Open(form);
+    auto* box = dynamic_cast<QLineEdit*>(window.WidgetOf(name));
+    ASSERT_TRUE(box);
+    runtime.Dispatch([&] { name.SetFocus(); });
+    // Shift comes before a capital; the box ignores it, and it must not reach the window.
+    QTest::keyClick(box, Qt::Key_Shift);
+    EXPECT_EQ(form.Focus(), &name);
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, "Ann");
+    EXPECT_EQ(name.Text(), "Ann");
+}
+
 TEST_F(WindowTest, MenusShowTheModelAndAChosenItemEntersTheRuntime) {
     Form form(runtime, "Form1", "Game");
     form.SetClientSize(200 * 15, 100 * 15);

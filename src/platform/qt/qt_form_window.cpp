@@ -194,8 +194,13 @@ void FormWindow::Sync() {
 
 void FormWindow::SyncFrame() {
     const FormProps& props = form_.Props();
+    // The window system may add flags of its own, so only a change of the model's flags counts:
+    // setting flags again re-creates the native window and takes the keyboard focus away.
     const Qt::WindowFlags flags = FlagsFor(props);
-    if (windowFlags() != flags) setWindowFlags(flags);
+    if (!appliedFlags_ || *appliedFlags_ != flags) {
+        appliedFlags_ = flags;
+        if (windowFlags() != flags) setWindowFlags(flags);
+    }
     setWindowTitle(QString::fromStdString(props.caption));
 }
 
@@ -407,12 +412,21 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // The key went to the game; a button presses only as the desktop presses a focused one.
     if (control->Kind() == ControlKind::Button) {
         if (code == keys::Return || code == 32) runtime.Click(*control);
+        event->accept();
         return true;
     }
-    if (code == keys::Return && PressDefaultButton()) return true;
-    // A text box or a list box then takes the key as it would, if the handler left it there.
+    if (code == keys::Return && PressDefaultButton()) {
+        event->accept();
+        return true;
+    }
+    // A text box or a list box then takes the key as it would, if the handler left it there. The
+    // key was delivered to this widget, so it types here even where no window manager has made
+    // the window the active one.
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->isVisible() && widget->isEnabled() && widget->hasFocus()) static_cast<QObject*>(widget)->event(event);
+    if (widget->isVisible() && widget->isEnabled()) static_cast<QObject*>(widget)->event(event);
+    // The key is done with here, even one the box ignores (Shift): it must not travel on to the
+    // window, whose own key handling would take the focus from the box.
+    event->accept();
     return true;
 }
 

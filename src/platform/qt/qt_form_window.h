@@ -74,6 +74,7 @@ private:
     bool syncing_ = false;
     bool wasLoaded_ = false;
     bool needsRepaint_ = false;
+    std::optional<Qt::WindowFlags> appliedFlags_;   // the flags last set from the model
     std::optional<QPoint> placed_;   // the model's left and top in twips when last applied
     QSize normalSize_;        // client size in twips of the normal state
     QSize followedSize_;      // client size in twips taken from the maximised window

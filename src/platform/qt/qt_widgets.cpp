@@ -1,6 +1,7 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -35,6 +36,18 @@ void SetColours(QWidget& widget, QPalette::ColorRole back, QPalette::ColorRole f
     palette.setColor(back, backColour);
     palette.setColor(fore, foreColour);
     widget.setPalette(palette);
+}
+
+// The stand-in faces run wider than the ones the buttons were laid out for; a caption that would
+// not fit its button is set a little smaller rather than cut off.
+QFont FittingFont(QFont font, const std::string& caption, int width) {
+    QString text = QString::fromStdString(caption);
+    text.remove(QLatin1Char('&'));
+    const int room = width - 8;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 void SyncButton(QPushButton& button, const Control& control) {
@@ -110,7 +123,8 @@ void SyncControlWidget(QWidget& widget, const Control& control) {
     const QSignalBlocker quiet(&widget);
     widget.setGeometry(WidgetRect(control.Place()));
     widget.setEnabled(control.Enabled());
-    const QFont font = ToQFont(control.TextFont());
+    QFont font = ToQFont(control.TextFont());
+    if (control.Kind() == ControlKind::Button) font = FittingFont(font, control.Caption(), widget.width());
     if (widget.font() != font) widget.setFont(font);
     if (auto* button = dynamic_cast<QPushButton*>(&widget)) SyncButton(*button, control);
     if (auto* list = dynamic_cast<QListWidget*>(&widget)) SyncList(*list, control);
