@@ -98,6 +98,8 @@ bool MusicPlayer::Start() {
     if (!engine->settings) return false;
     // One synthesizer thread is plenty for one tune, and starts no thread pool.
     fluid_settings_setint(engine->settings, "synth.cpu-cores", 1);
+    // The tunes are written to sit at about the loudness of the sound effects at this gain.
+    fluid_settings_setnum(engine->settings, "synth.gain", 0.6);
     if (!options_.fileOutput.empty()) {
         fluid_settings_setstr(engine->settings, "audio.file.name", options_.fileOutput.c_str());
     }
