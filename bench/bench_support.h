@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ namespace quorvane::bench {
 class TempFolder {
 public:
     TempFolder() {
-        char name[] = "/tmp/quorvane-bench-XXXXXX";
-        path_ = ::mkdtemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder for the settings");
+        path_ = name;
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;

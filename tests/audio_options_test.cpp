@@ -22,6 +22,8 @@ TEST_F(AudioOptionsTest, AFirstStartWithoutSettingsIsSilent) {
     EXPECT_TRUE(Frame("mnuMusicNone").Checked());
     EXPECT_FALSE(Frame("mnuOptionsThunder").Checked());
     EXPECT_FALSE(Frame("ThunderTimer").Enabled());
+    EXPECT_TRUE(PathExists(folder_ + "/settings.dat")) << "the read leaves an empty file";
+    EXPECT_EQ(std::filesystem::file_size(folder_ + "/settings.dat"), 0u);
 }
 
 TEST_F(AudioOptionsTest, EachOptionWritesOnlyItsOwnRecord) {

@@ -149,6 +149,13 @@ TEST_F(HazardsTest, TheWellmanAsksOnceAndTradesTheRightLine) {
         {Answer::Yes, false, 1, {"Laundry Key", "Door Key #1"}},
         {Answer::No, true, 1, {"Laundry Key", "Well Key", "Door Key #1"}},
     };
+    // A flag of 2 from a damaged saved game counts as the key held.
+    Goto(-50, 5);
+    State().HasWellKey = 2;
+    backend.QueueAnswer({Answer::Yes});
+    Click(Element::Wellman);
+    EXPECT_EQ(State().HasTowerKey, 1);
+    EXPECT_EQ(State().StuckAtWell, 0);
     for (const Case& c : cases) {
         Goto(-50, 5);
         State().WellmanAsked = State().StuckAtWell = 0;

@@ -134,6 +134,28 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing) {
     EXPECT_FALSE(PathExists("vanished.qrv")) << "a load never creates a file";
 }
 
+TEST_F(SavedGameTest, ASaveThroughALinkWritesTheFileItPointsTo) {
+    std::filesystem::create_directory("games");
+    std::filesystem::create_symlink("games/real.qrv", "link.qrv");
+    State().PlayerName = "Linked";
+    Save("link.qrv");
+    EXPECT_TRUE(backend.boxes.empty()) << "a link to nothing yet is no file to replace";
+    EXPECT_TRUE(std::filesystem::is_symlink("link.qrv"));
+    EXPECT_EQ(RecordFile::Read("games/real.qrv")->ReadText(2), std::string("Linked"));
+}
+
+TEST_F(SavedGameTest, AFileFarTooLargeForAGameIsRefusedUnread) {
+    {
+        RecordFile file;
+        file.WriteText(1, kSaveSignature);
+        file.WriteInt(static_cast<int>(RecordFile::kMaxFileSize / 128) + 2, 1);
+        ASSERT_TRUE(file.Save("huge.qrv"));
+    }
+    backend.QueueAnswer({Answer::OK});
+    Load("huge.qrv");
+    EXPECT_EQ(backend.boxes.back().text, kLoadErrorMessage);
+}
+
 TEST_F(SavedGameTest, AShortFileOfOursLoadsZerosAndAnEmptyName) {
     RecordFile shortFile;
     shortFile.WriteText(1, kSaveSignature);

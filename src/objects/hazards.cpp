@@ -65,7 +65,8 @@ void Hazards::SnakeEncounterTick() {
     runtime_.MsgBox(kSnakeAnnouncement, 48, "The Quorvane");
     announcing_ = false;
     scene_.Timer(GameTimer::SnakeEncounterTimer).Disable();
-    program_.ShowSnakeFight();
+    // A Game Over while the announcement was open has left the game: no fight over the main menu.
+    if (scene_.GetForm().Shown()) program_.ShowSnakeFight();
 }
 
 }  // namespace quorvane

@@ -115,7 +115,8 @@ void RoomObjects::TalkToWellman() {
         state_.StuckAtWell = 1;
         return;
     }
-    if (state_.HasWellKey != 1) {
+    // A flag other than 0, as a damaged saved game may hold, counts as the key held.
+    if (state_.HasWellKey == 0) {
         runtime_.MsgBox(kNoWellKey, 0);
         state_.StuckAtWell = 1;
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The one record of the game that every window reads and writes. Texts are byte strings in the
 // single-byte code page (Windows-1252); they become Unicode only where the screen shows them.
+// SaveFileName is a path and keeps the file system's own bytes.
 
 #include <cstdint>
 #include <string>

@@ -111,6 +111,7 @@ void GameWindow::InitGameWindow() {
     (*scene_)[Element::DarkRoomBackdrop].Move(1560, 720);
     (*scene_)[Element::LookUpView].Move(2560, 1570);
     ResetPlayState(state_);
+    program_.Settings().CreateIfMissing();
     state_.SoundOn = program_.Settings().Read(SettingsFile::kSound);
     state_.MusicChoice = program_.Settings().Read(SettingsFile::kMusic);
     state_.ThunderOn = program_.Settings().Read(SettingsFile::kThunder);

@@ -2,7 +2,6 @@
 
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
-#include "state/code_page.h"
 #include "state/game_window.h"
 #include "state/main_menu.h"
 #include "state/name_prompt.h"
@@ -32,7 +31,7 @@ void Program::LoadGameFromMenu() {
     const auto chosen =
         runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
     if (!chosen) return;
-    state_.SaveFileName = Utf8ToCp1252(*chosen);
+    state_.SaveFileName = *chosen;
     const auto file = RecordFile::Read(*chosen);
     if (!file) {
         runtime_.Beep();

@@ -45,8 +45,23 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
 
 bool PathExists(const std::string& path) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    return ::stat(path.c_str(), &info) == 0;
 }
+
+namespace {
+// The file a path names, following symbolic links (a few, so that a loop cannot hold the game).
+std::string Resolved(std::string path) {
+    for (int hop = 0; hop < 8; ++hop) {
+        char target[4096];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (length < 0) break;
+        std::string next(target, static_cast<std::size_t>(length));
+        if (next.empty() || next[0] != '/') next = FolderOf(path) + "/" + next;
+        path = next;
+    }
+    return path;
+}
+}  // namespace
 
 bool IsRegularFile(const std::string& path) {
     struct stat info {};
@@ -61,9 +76,9 @@ std::optional<RecordFile> RecordFile::Read(const std::string& path, std::string*
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
         ::close(fd);
-        SetError(error, "not a regular file");
+        SetError(error, "not a record file");
         return std::nullopt;
     }
     RecordFile file;
@@ -131,7 +146,8 @@ bool RecordFile::WriteText(int record, const std::string& text) {
     return true;
 }
 
-bool RecordFile::Save(const std::string& path, std::string* error) const {
+bool RecordFile::Save(const std::string& named, std::string* error) const {
+    const std::string path = Resolved(named);
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         SetError(error, "not a regular file");

@@ -20,7 +20,11 @@ public:
 
     RecordFile() = default;
 
-    // Reads a regular file; a folder, a FIFO, a device or a missing file is an error.
+    // No file of the game comes near this; a larger one is not ours, and is not read into memory.
+    static constexpr long long kMaxFileSize = 16 * 1024 * 1024;
+
+    // Reads a regular file; a folder, a FIFO, a device, a missing file or one larger than
+    // kMaxFileSize is an error.
     static std::optional<RecordFile> Read(const std::string& path, std::string* error = nullptr);
 
     // Records count from 1. A record past the end reads as 0 or empty.
@@ -34,7 +38,8 @@ public:
     // A text longer than kMaxTextLength is refused.
     bool WriteText(int record, const std::string& text);
 
-    // Writes the whole content durably over the file at path.
+    // Writes the whole content durably over the file at path; through a symbolic link, over the
+    // file it points to.
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
     const std::vector<unsigned char>& Bytes() const { return bytes_; }

@@ -1,5 +1,4 @@
 // Saving and loading games from the game window.
-#include "state/code_page.h"
 #include "state/game_window.h"
 #include "state/program.h"
 #include "state/saved_game_file.h"
@@ -13,12 +12,12 @@ constexpr const char* kTitle = "The Quorvane";
 void GameWindow::SaveGame() {
     if (state_.SaveFileName.empty()) state_.SaveFileName = "*.qrv";
     const auto chosen = runtime_.FileDialog(
-        {platform::FileDialogMode::Save, Cp1252ToUtf8(state_.SaveFileName), kSavedGameFilter, ".qrv", "Save Game"});
+        {platform::FileDialogMode::Save, state_.SaveFileName, kSavedGameFilter, ".qrv", "Save Game"});
     if (!chosen) {
         state_.AfterSaveAction = 0;
         return;
     }
-    state_.SaveFileName = Utf8ToCp1252(*chosen);
+    state_.SaveFileName = *chosen;
     const std::string& path = *chosen;
     if (PathExists(path) && runtime_.MsgBox("Replace existing file?", 292, kTitle) != platform::Answer::Yes) {
         state_.AfterSaveAction = 0;
@@ -53,10 +52,10 @@ void GameWindow::LoadGame() {
     if (state_.LoadOnStart != 1) {
         const auto chosen = runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
         if (!chosen) return;
-        state_.SaveFileName = Utf8ToCp1252(*chosen);
+        state_.SaveFileName = *chosen;
         path = *chosen;
     } else {
-        path = Cp1252ToUtf8(state_.SaveFileName);
+        path = state_.SaveFileName;
         state_.JustLoaded = 1;
     }
     const auto file = RecordFile::Read(path);

@@ -41,16 +41,25 @@ std::int16_t SettingsFile::Read(Record record) const {
     return file ? file->ReadInt(record) : 0;
 }
 
-bool SettingsFile::Write(Record record, std::int16_t value) const {
-    const std::string folder = path_.substr(0, path_.find_last_of('/'));
-    if (!folder.empty() && folder != path_) {
-        std::string partial;
-        for (std::size_t at = 0; at != std::string::npos;) {
-            at = folder.find('/', at + 1);
-            partial = folder.substr(0, at);
-            ::mkdir(partial.c_str(), 0700);
-        }
+namespace {
+void MakeFolderOf(const std::string& path) {
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    if (folder.empty() || folder == path) return;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        at = folder.find('/', at + 1);
+        ::mkdir(folder.substr(0, at).c_str(), 0700);
     }
+}
+}  // namespace
+
+void SettingsFile::CreateIfMissing() const {
+    if (PathExists(path_)) return;
+    MakeFolderOf(path_);
+    RecordFile().Save(path_);
+}
+
+bool SettingsFile::Write(Record record, std::int16_t value) const {
+    MakeFolderOf(path_);
     RecordFile file;
     if (auto old = RecordFile::Read(path_)) file = *old;
     else if (PathExists(path_)) return false;

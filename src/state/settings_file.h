@@ -18,6 +18,8 @@ public:
     const std::string& Path() const { return path_; }
 
     std::int16_t Read(Record record) const;
+    // The game window's load leaves an empty file where there was none.
+    void CreateIfMissing() const;
     // Rewrites only that record; a failed write leaves the old file as it was.
     bool Write(Record record, std::int16_t value) const;
 
