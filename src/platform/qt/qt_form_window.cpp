@@ -185,11 +185,58 @@ void FormWindow::Sync() {
     SyncStacking();
     SyncPlaceAndState();
     LayOut();
-    canvas_->update();
+    const QRegion changed = ChangedCanvas();
+    if (!changed.isEmpty()) canvas_->update(changed);
     needsRepaint_ = true;
     syncedRevision_ = form_.Revision();
     syncing_ = false;
     if (isVisible()) ApplyFocus();
+}
+
+namespace {
+bool SameDrawing(const ControlProps& a, const ControlProps& b) {
+    return a.visible == b.visible && a.place == b.place && a.caption == b.caption && a.picture == b.picture &&
+           a.stretch == b.stretch && a.foreColor == b.foreColor && a.backColor == b.backColor &&
+           a.transparent == b.transparent && a.border == b.border && a.filled == b.filled &&
+           a.borderWidth == b.borderWidth && a.borderColor == b.borderColor && a.alignment == b.alignment &&
+           a.wordWrap == b.wordWrap && a.font == b.font;
+}
+
+bool SameFrame(const FormProps& a, const FormProps& b) {
+    return a.backColor == b.backColor && a.picture == b.picture && a.clientWidth == b.clientWidth &&
+           a.clientHeight == b.clientHeight;
+}
+
+QRect Dirty(const Rect& place, int borderWidth) {
+    const int margin = 1 + std::max(0, borderWidth);
+    return PixelRect(place).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+}  // namespace
+
+QRegion FormWindow::ChangedCanvas() {
+    const auto& controls = form_.Controls();
+    const QRegion everything(canvas_->rect());
+    // Whole repaints: the first, a changed frame or stacking, and windows that paint by hand.
+    bool whole = !paintedForm_ || !SameFrame(*paintedForm_, form_.Props()) || paintedOrder_ != form_.StackingOrder() ||
+                 paintedProps_.size() != controls.size() || static_cast<bool>(form_.onPaint);
+    QRegion changed;
+    for (std::size_t i = 0; !whole && i < controls.size(); ++i) {
+        const Control& control = *controls[i];
+        const ControlKind kind = control.Kind();
+        if (control.Windowed() || kind == ControlKind::Timer || kind == ControlKind::Menu) continue;
+        const ControlProps& before = paintedProps_[i];
+        const ControlProps& now = control.Props();
+        if (SameDrawing(before, now)) continue;
+        // A picture drawn at its own size may reach past its control's place.
+        if (kind == ControlKind::Image && (!before.stretch || !now.stretch)) whole = true;
+        if (before.visible) changed += Dirty(before.place, before.borderWidth);
+        if (now.visible) changed += Dirty(now.place, now.borderWidth);
+    }
+    paintedForm_ = form_.Props();
+    paintedOrder_ = form_.StackingOrder();
+    paintedProps_.clear();
+    for (const auto& control : controls) paintedProps_.push_back(control->Props());
+    return whole ? everything : changed;
 }
 
 void FormWindow::SyncFrame() {

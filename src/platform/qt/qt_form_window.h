@@ -4,6 +4,7 @@
 // model and turns what the player does into the runtime's input calls.
 
 #include <QAction>
+#include <QRegion>
 #include <QMenuBar>
 #include <QSize>
 #include <QWidget>
@@ -55,6 +56,8 @@ private:
     void BuildWidgets();
     void BuildMenus(QWidget* parent, const Control* parentItem);
     void SyncFrame();
+    // The part of the canvas whose drawing changed since the last sync.
+    QRegion ChangedCanvas();
     void SyncMenus();
     void SyncStacking();
     void SyncPlaceAndState();
@@ -74,6 +77,10 @@ private:
     bool syncing_ = false;
     bool wasLoaded_ = false;
     bool needsRepaint_ = false;
+    // What the canvas showed at the last sync, so that only what changed is painted again.
+    std::vector<ControlProps> paintedProps_;
+    std::vector<Control*> paintedOrder_;
+    std::optional<FormProps> paintedForm_;
     std::optional<Qt::WindowFlags> appliedFlags_;   // the flags last set from the model
     std::optional<QPoint> placed_;   // the model's left and top in twips when last applied
     QSize normalSize_;        // client size in twips of the normal state

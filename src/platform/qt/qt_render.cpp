@@ -62,8 +62,12 @@ void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place
     PictureCache& pictures = PictureCache::Shared();
     const QRectF target = stretch ? place : QRectF(place.topLeft(), pictures.OwnSize(name));
     if (target.isEmpty()) return;
-    const QPixmap pixmap = pictures.Pixmap(name, target.size(), DevicePixelRatio(painter));
+    const qreal ratio = DevicePixelRatio(painter);
+    const QPixmap pixmap = pictures.Pixmap(name, target.size(), ratio);
     if (pixmap.isNull()) return;
+    // Pictures are rendered at the size they are drawn at; smoothing, which takes Qt off its fast
+    // path for every picture, is for the few that are not (a captured desktop).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.size() != (target.size() * ratio).toSize());
     painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
@@ -128,7 +132,6 @@ QFont ToQFont(const Font& font) {
 
 void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), clientSize), ToQColor(form.Props().backColor));
     DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false);
