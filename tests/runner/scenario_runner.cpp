@@ -212,11 +212,11 @@ private:
     }
 
     // "Name" or "Name(3)"
-    Control* Lookup(Form& form, const std::string& spec) {
-        const auto open = spec.find('(');
-        if (open == std::string::npos) return form.Find(spec);
-        const int index = std::atoi(spec.substr(open + 1).c_str());
-        return form.Find(spec.substr(0, open), index);
+    Control* Lookup(Form& form, const std::string& name) {
+        const auto open = name.find('(');
+        if (open == std::string::npos) return form.Find(name);
+        const int index = std::atoi(name.substr(open + 1).c_str());
+        return form.Find(name.substr(0, open), index);
     }
 
     Control& ControlAt(const Token& token) {
