@@ -198,7 +198,6 @@ TEST_F(RuntimeTest, FileDialogAddsTheDefaultExtensionAndReportsCancel) {
     EXPECT_EQ(runtime.FileDialog(request), "games/mine.qrv");
     EXPECT_EQ(runtime.FileDialog(request), "games/mine.old");
     EXPECT_EQ(runtime.FileDialog(request), std::nullopt);
-    EXPECT_EQ(FirstFilterEntry(request.filter)->pattern, "*.qrv");
 }
 
 TEST_F(RuntimeTest, EndStopsTheRunningHandlersAndEveryLaterEvent) {

@@ -19,14 +19,6 @@ BoxStyle BoxStyle::FromCode(int code) {
     return style;
 }
 
-std::optional<FilterEntry> FirstFilterEntry(const std::string& filter) {
-    const auto bar = filter.find('|');
-    if (bar == std::string::npos) return std::nullopt;
-    const auto end = filter.find('|', bar + 1);
-    return FilterEntry{filter.substr(0, bar),
-                       filter.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1)};
-}
-
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt) {
     if (defaultExt.empty() || path.empty()) return path;
     const auto slash = path.find_last_of('/');

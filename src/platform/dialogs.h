@@ -38,14 +38,6 @@ struct FileDialogRequest {
     std::string title;
 };
 
-// A description and pattern pair of a dialog filter.
-struct FilterEntry {
-    std::string description;
-    std::string pattern;
-};
-
-std::optional<FilterEntry> FirstFilterEntry(const std::string& filter);
-
 // The chosen name with the default extension added when it has none.
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
 

@@ -20,7 +20,7 @@ void HeadlessBackend::Wait(long long ms) {
 }
 
 double HeadlessBackend::SecondsSinceMidnight() {
-    return std::fmod(wallStart_ + static_cast<double>(now_) / 1000.0, 86400.0);
+    return std::fmod(kWallStart + static_cast<double>(now_) / 1000.0, 86400.0);
 }
 
 Answer HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request) {

@@ -26,7 +26,6 @@ public:
 
     // Virtual time passes: every tick due by the end of the wait fires, one handler at a time.
     void Wait(long long ms);
-    void SetWallClock(double secondsSinceMidnight) { wallStart_ = secondsSinceMidnight; }
     void SetScreen(int widthPixels, int heightPixels) { screen_.widthPixels = widthPixels; screen_.heightPixels = heightPixels; }
 
     void QueueAnswer(ScriptedAnswer answer) { answers_.push_back(answer); }
@@ -64,7 +63,7 @@ public:
 private:
     Runtime* runtime_ = nullptr;
     long long now_ = 0;
-    double wallStart_ = 43200.0;
+    static constexpr double kWallStart = 43200.0;   // virtual time starts at noon
     ScreenInfo screen_;
     std::deque<ScriptedAnswer> answers_;
     std::deque<std::optional<std::string>> files_;
