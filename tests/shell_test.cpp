@@ -194,6 +194,19 @@ TEST_F(ActivationTest, TheSnakeFightsWinClearsTheSnakeAndOpensTheWayLeft) {
     EXPECT_TRUE(GetScene().Button(MoveButton::Left).Enabled());
 }
 
+TEST_F(ActivationTest, ASolvedDigitLockDropsThePlayerIntoTheTreasureRoom) {
+    Goto(31, 3);
+    const Int moves = State().MoveCount;
+    State().DigitLockSolved = 1;
+    Return();
+    EXPECT_EQ(State().DigitLockSolved, 0);
+    EXPECT_EQ(State().MoveCount, moves + 1);
+    EXPECT_EQ(State().Floor, 30);
+    EXPECT_EQ(State().Room, 1);
+    EXPECT_TRUE(GetScene()[Element::TreasureChest].Visible());
+    EXPECT_FALSE(GetScene()[Element::AtticBackground].Visible());
+}
+
 TEST_F(ActivationTest, TheBasementLobbyIsRemappedUnlessTheMapJumpedThere) {
     Goto(-1, 1);
     State().LastMapCell = 0;
