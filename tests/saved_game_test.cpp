@@ -1,6 +1,8 @@
 // Saved games and record files: the round trip, damaged files, durable writes and the dialogs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -187,6 +189,25 @@ TEST_F(SavedGameTest, AFailedWriteLeavesTheOldFileByteForByte) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.path().extension() != ".dat";
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(SavedGameTest, AProgramKilledBeforeTheRenameLeavesTheOldFile) {
+    State().PlayerName = "First";
+    Save("kill.qrv");
+    const auto before = BytesOf("kill.qrv");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RecordFile::beforeRename = [] { ::_exit(0); };
+        RecordFile file = *RecordFile::Read("kill.qrv");
+        file.WriteText(2, "Second");
+        file.Save("kill.qrv");
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child stopped at the rename";
+    EXPECT_EQ(BytesOf("kill.qrv"), before);
 }
 
 TEST_F(SavedGameTest, ReplacingAsksFirstAndNoKeepsTheOldFile) {

@@ -10,6 +10,7 @@
 namespace quorvane {
 
 long long RecordFile::failWriteAfterBytes = -1;
+void (*RecordFile::beforeRename)() = nullptr;
 
 namespace {
 std::size_t Offset(int record) { return static_cast<std::size_t>(record - 1) * RecordFile::kRecordLength; }
@@ -165,6 +166,7 @@ bool RecordFile::Save(const std::string& named, std::string* error) const {
     ::fchmod(fd, ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask));
     const bool written = WriteAll(fd, bytes_.data(), bytes_.size()) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
+    if (written && closed && beforeRename) beforeRename();
     if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
         SetError(error, errno ? std::strerror(errno) : "write failed");
         ::unlink(temp.c_str());

@@ -45,8 +45,10 @@ public:
     const std::vector<unsigned char>& Bytes() const { return bytes_; }
     static RecordFile FromBytes(std::vector<unsigned char> bytes);
 
-    // Tests make a write fail after this many bytes have gone out; negative: never.
+    // Tests make a write fail after this many bytes have gone out (negative: never), and stop
+    // the process between the finished temporary file and its rename.
     static long long failWriteAfterBytes;
+    static void (*beforeRename)();
 
 private:
     unsigned char ByteAt(std::size_t offset) const { return offset < bytes_.size() ? bytes_[offset] : 0; }
