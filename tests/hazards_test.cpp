@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "scene_seen.h"
 #include "house/room_table.h"
 #include "movement/transitions.h"
 #include "state/main_menu.h"
@@ -28,18 +29,27 @@ TEST_F(HazardsTest, UpAndDownArriveAtTheRoomTablesSceneWithTheHoleWhereTheMoveLe
             State().PlayerName = "Climber";
             Run([&] { Game().GetMoves().Move(direction); });
             const std::string name = std::to_string(row.floor) + "/" + std::to_string(row.first_room);
-            EXPECT_EQ(State().Floor, row.to.floor) << name;
-            EXPECT_EQ(State().Room, row.to.room) << name;
+            ASSERT_EQ(State().Floor, row.to.floor) << name;
+            ASSERT_EQ(State().Room, row.to.room) << name;
             EXPECT_EQ(State().SceneBusy, 0) << name;
-            const RoomRow* destination = FindRoomRow(row.to.floor, row.to.room);
-            ASSERT_NE(destination, nullptr) << name;
-            // Every destination shows a background of its own.
-            EXPECT_TRUE(Shown(Element::PlainRoomBackground) || Shown(Element::BackOpeningBackground) ||
-                        Shown(Element::RooftopBackground))
-                << name;
+            const int holeTop = GetScene()[Element::Hole].Top();
+            const bool rooftop = Shown(Element::RooftopBackground), chest = Shown(Element::TreasureChest);
+            const std::string seen = SceneSeen(GetScene(), State());
             if (row.differences.Has(ArrivalDiff::HoleInFloor)) {
-                EXPECT_EQ(GetScene()[Element::Hole].Top(), 4795) << name;
+                EXPECT_EQ(holeTop, 4795) << name;
             }
+
+            // The same position put by the room table, with the hole where the move left it.
+            Goto(row.to.floor, row.to.room);
+            GetScene()[Element::Hole].SetTop(holeTop);
+            EXPECT_EQ(Shown(Element::RooftopBackground), rooftop) << name;
+            EXPECT_EQ(Shown(Element::TreasureChest), chest) << name;
+            std::string expected = SceneSeen(GetScene(), State());
+            if (row.differences.Has(ArrivalDiff::RightArrowLeftDisabled)) {
+                GetScene().Button(MoveButton::Right).Disable();
+                expected = SceneSeen(GetScene(), State());
+            }
+            EXPECT_EQ(seen, expected) << name;
         }
     }
     // Up row 3 leaves the right arrow of 5/7 disabled; Up row 4 leaves the hole of 3/3 hidden.
