@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
+#include "state/main_menu.h"
 #include "state/record_file.h"
 #include "state/saved_game_file.h"
 
@@ -261,11 +262,11 @@ TEST_F(SavedGameTest, TheMainMenusLoadStartsTheGameWindowWithTheFile) {
     State().PlayerName = "Menu";
     Save("menu.qrv");
     backend.QueueFile(std::nullopt);
-    runtime.Dispatch([&] { program->LoadGameFromMenu(); });
+    runtime.Dispatch([&] { program->Menu().LoadGameFromMenu(); });
     EXPECT_EQ(State().PlayerName, "") << "the reset comes before the dialog";
 
     backend.QueueFile(std::string("menu.qrv"));
-    runtime.Dispatch([&] { program->LoadGameFromMenu(); });
+    runtime.Dispatch([&] { program->Menu().LoadGameFromMenu(); });
     EXPECT_EQ(State().PlayerName, "Menu");
     EXPECT_EQ(State().Floor, 3);
     EXPECT_EQ(State().Room, 4);

@@ -1,6 +1,10 @@
 #include "state/main_menu.h"
 
+#include "state/game_window.h"
+#include "state/name_prompt.h"
 #include "state/program.h"
+#include "state/record_file.h"
+#include "state/saved_game_file.h"
 
 namespace quorvane {
 
@@ -20,7 +24,7 @@ MainMenu::MainMenu(Program& program)
         ShowHouseMap();
     };
     form_.AddButton("Command2", "LoadGameButton", {1665, 3000, 1335, 375}, "Load Game").onClick = [this] {
-        program_.LoadGameFromMenu();
+        LoadGameFromMenu();
     };
     form_.AddButton("Command1", "NewGameButton", {120, 3000, 1335, 375}, "New Game").onClick = [this] {
         StartNewGame();
@@ -90,6 +94,33 @@ void MainMenu::SlideUpBackground() {
 void MainMenu::StartNewGame() {
     ResetGameState(state_);
     program_.ShowNamePrompt();
+}
+
+void MainMenu::LoadGameFromMenu() {
+    // The reset comes first, so it has happened even when the load is cancelled or refused.
+    ResetGameState(state_);
+    const auto chosen =
+        runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
+    if (!chosen) return;
+    state_.SaveFileName = *chosen;
+    const auto file = RecordFile::Read(*chosen);
+    if (!file) {
+        runtime_.Beep();
+        runtime_.MsgBox(kLoadErrorMessage, 48, "The Quorvane");
+        return;
+    }
+    if (file->ReadText(1) != std::optional<std::string>(kSaveSignature)) {
+        runtime_.Beep();
+        runtime_.MsgBox(kNotOursMessage, 48, "The Quorvane");
+        return;
+    }
+    state_.LoadOnStart = 1;
+    platform::Form& game = program_.Game().GetForm();
+    if (game.Loaded()) game.Unload();
+    game.Show();
+    form_.Hide();
+    // The prompt of a new game begun before cannot start one over the loaded game.
+    program_.Prompt().GetForm().Hide();
 }
 
 void MainMenu::ShowHouseMap() { program_.ShowHouseMap(); }

@@ -21,6 +21,8 @@ public:
     void FadeInTitle();
     void SlideUpBackground();
     void StartNewGame();
+    // Load Game: the game window starts again with the file picked.
+    void LoadGameFromMenu();
     void ShowHouseMap();
     void ShowHallOfFame();
 

@@ -5,7 +5,6 @@
 #include "state/game_window.h"
 #include "state/main_menu.h"
 #include "state/name_prompt.h"
-#include "state/saved_game_file.h"
 
 namespace quorvane {
 
@@ -23,33 +22,6 @@ Program::~Program() = default;
 
 void Program::Start() {
     runtime_.Dispatch([this] { mainMenu_->GetForm().Show(); });
-}
-
-void Program::LoadGameFromMenu() {
-    // The reset comes first, so it has happened even when the load is cancelled or refused.
-    ResetGameState(state_);
-    const auto chosen =
-        runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
-    if (!chosen) return;
-    state_.SaveFileName = *chosen;
-    const auto file = RecordFile::Read(*chosen);
-    if (!file) {
-        runtime_.Beep();
-        runtime_.MsgBox(kLoadErrorMessage, 48, "The Quorvane");
-        return;
-    }
-    if (file->ReadText(1) != std::optional<std::string>(kSaveSignature)) {
-        runtime_.Beep();
-        runtime_.MsgBox(kNotOursMessage, 48, "The Quorvane");
-        return;
-    }
-    state_.LoadOnStart = 1;
-    platform::Form& game = gameWindow_->GetForm();
-    if (game.Loaded()) game.Unload();
-    game.Show();
-    mainMenu_->GetForm().Hide();
-    // The prompt of a new game begun before cannot start one over the loaded game.
-    namePrompt_->GetForm().Hide();
 }
 
 void Program::ShowMainMenu() {

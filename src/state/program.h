@@ -35,9 +35,6 @@ public:
     // Process start: the first window loads and shows.
     void Start();
 
-    // The main menu's Load Game: the game window starts again with the file picked.
-    void LoadGameFromMenu();
-
     // Windows that other windows open.
     // The game window is being left for the main menu: the left game's hazards end with it.
     void ShowMainMenu();
