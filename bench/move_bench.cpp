@@ -13,8 +13,8 @@
 #include "bench_support.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_render.h"
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 
 namespace quorvane::bench {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 #include "scene_seen.h"
 #include "house/room_table.h"
 #include "movement/transitions.h"
-#include "state/main_menu.h"
+#include "windows/main_menu.h"
 #include "state/record_file.h"
 
 namespace quorvane {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
-#include "state/main_menu.h"
+#include "windows/main_menu.h"
 #include "state/record_file.h"
 #include "state/saved_game_file.h"
 

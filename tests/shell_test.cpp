@@ -3,8 +3,8 @@
 
 #include "frontend/arrival_scene.h"
 #include "game_fixture.h"
-#include "state/main_menu.h"
-#include "state/name_prompt.h"
+#include "windows/main_menu.h"
+#include "windows/name_prompt.h"
 
 namespace quorvane {
 namespace {

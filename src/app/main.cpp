@@ -3,7 +3,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/runtime.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,7 +1,7 @@
 #include "frontend/arrival_scene.h"
 
 #include "state/music.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

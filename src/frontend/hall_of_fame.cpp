@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/code_page.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 // The game window's activation: where the results of the side windows, the hidden modes and the
 // elevator's arrivals take effect.
 #include "house/room_scene.h"
-#include "state/game_window.h"
+#include "windows/game_window.h"
 
 namespace quorvane {
 

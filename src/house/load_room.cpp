@@ -1,6 +1,6 @@
 // The scene put: the reset, then the room table's row of the current position.
 #include "house/room_scene.h"
-#include "state/game_window.h"
+#include "windows/game_window.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 #include "objects/hazards.h"
 
 #include "state/music.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

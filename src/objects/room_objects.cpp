@@ -3,7 +3,7 @@
 #include "house/room_scene.h"
 #include "state/code_page.h"
 #include "state/music.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

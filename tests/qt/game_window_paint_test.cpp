@@ -9,8 +9,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_render.h"
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 
 namespace quorvane {
 namespace {

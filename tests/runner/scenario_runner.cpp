@@ -15,8 +15,8 @@
 #include "platform/runtime.h"
 #include "runner/state_fields.h"
 #include "state/code_page.h"
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 #include "state/record_file.h"
 #include "state/settings_file.h"
 

@@ -15,8 +15,8 @@
 #include "house/room_table.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_render.h"
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "state/program.h"
+#include "windows/program.h"
 
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
-#include "state/game_window.h"
-#include "state/main_menu.h"
-#include "state/name_prompt.h"
+#include "windows/game_window.h"
+#include "windows/main_menu.h"
+#include "windows/name_prompt.h"
 
 namespace quorvane {
 

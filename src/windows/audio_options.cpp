@@ -1,7 +1,7 @@
 // The Options menu's music, sound and thunder items, and the two audio ticks.
-#include "state/game_window.h"
+#include "windows/game_window.h"
 #include "state/music.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
-#include "state/game_window.h"
+#include "windows/game_window.h"
 
 #include <string>
 
 #include "state/music.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 // The game window as designed: the frame's controls, timers and menus, then the scene elements.
 #include "house/scene_elements.h"
-#include "state/game_window.h"
+#include "windows/game_window.h"
 
 namespace quorvane {
 

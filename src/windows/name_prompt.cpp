@@ -1,7 +1,7 @@
-#include "state/name_prompt.h"
+#include "windows/name_prompt.h"
 
 #include "state/code_page.h"
-#include "state/program.h"
+#include "windows/program.h"
 
 namespace quorvane {
 

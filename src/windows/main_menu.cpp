@@ -1,8 +1,8 @@
-#include "state/main_menu.h"
+#include "windows/main_menu.h"
 
-#include "state/game_window.h"
-#include "state/name_prompt.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/name_prompt.h"
+#include "windows/program.h"
 #include "state/record_file.h"
 #include "state/saved_game_file.h"
 

@@ -1,6 +1,6 @@
 // Saving and loading games from the game window.
-#include "state/game_window.h"
-#include "state/program.h"
+#include "windows/game_window.h"
+#include "windows/program.h"
 #include "state/saved_game_file.h"
 
 namespace quorvane {
