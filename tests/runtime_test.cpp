@@ -219,6 +219,21 @@ TEST_F(RuntimeTest, EndStopsTheRunningHandlersAndEveryLaterEvent) {
     EXPECT_EQ(ticks, 0);
 }
 
+TEST_F(RuntimeTest, AWindowWithoutACloseBoxIgnoresACloseRequest) {
+    Form boxed(runtime, "Form1", "Boxed");
+    Form bare(runtime, "Form2", "Bare");
+    bare.SetControlBox(false);
+    int closes = 0;
+    bare.onClose = [&] { ++closes; };
+    runtime.Dispatch([&] { boxed.Show(); bare.Show(); });
+
+    runtime.CloseByUser(bare);
+    EXPECT_TRUE(bare.Shown());
+    EXPECT_EQ(closes, 0);
+    runtime.CloseByUser(boxed);
+    EXPECT_FALSE(boxed.Loaded());
+}
+
 TEST_F(RuntimeTest, RandomDrawsStayBelowOne) {
     backend.QueueRandom(0.999);
     EXPECT_LT(runtime.Rnd(), 1.0);

@@ -120,6 +120,9 @@ void Runtime::ActivateByUser(Form& form) {
 
 void Runtime::CloseByUser(Form& form) {
     Dispatch([&] {
+        // A window without a close box ends only by its own rules (Alt+F4 or a task bar menu
+        // would otherwise close it out of the game's sight).
+        if (!form.Props().controlBox) return;
         if (form.onClose) {
             form.onClose();
         } else {
