@@ -167,6 +167,7 @@ void GameWindow::ResizeGameWindow() {
 }
 
 void GameWindow::UnloadGameWindow() {
+    program_.LeaveGame();
     if (state_.WindowReloading == 1) return;
     if (state_.SoundOn == 1 || state_.MusicChoice == 1) {
         form_["MusicLoopTimer"].Disable();

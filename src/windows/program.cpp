@@ -25,11 +25,13 @@ void Program::Start() {
 }
 
 void Program::ShowMainMenu() {
-    platform::Form& game = gameWindow_->GetForm();
-    if (game.Loaded()) {
-        for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
-    }
+    if (gameWindow_->GetForm().Loaded()) LeaveGame();
     mainMenu_->GetForm().Show();
+}
+
+void Program::LeaveGame() {
+    platform::Form& game = gameWindow_->GetForm();
+    for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }

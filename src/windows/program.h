@@ -38,6 +38,9 @@ public:
     // Windows that other windows open.
     // The game window is being left for the main menu: the left game's hazards end with it.
     void ShowMainMenu();
+    // The game window is left or unloaded: its hazards stop, and the side windows opened in that
+    // game hide with their timers stopped, so nothing of it reaches the next game.
+    void LeaveGame();
     void ShowNamePrompt();
     void HideMenuAndPrompt();
     void ShowArrivalScene();
