@@ -134,6 +134,20 @@ TEST_F(RuntimeTest, ClicksGoToTheFrontmostVisibleControl) {
     (void)frame;
 }
 
+TEST_F(RuntimeTest, AClickWhereNoControlTakesItGoesToTheWindowsBackground) {
+    Form form(runtime, "Form1", "Window");
+    std::vector<std::string> clicks;
+    form.AddLabel("Label1", "Tally", {0, 0, 100, 100}, "Ammo:");
+    form.AddImage("Image1", "Target", {0, 0, 200, 200}).onClick = [&] { clicks.push_back("target"); };
+    form.onClick = [&] { clicks.push_back("background"); };
+    runtime.Dispatch([&] { form.Show(); });
+
+    runtime.ClickAt(form, 50, 50);     // a label without a handler swallows it
+    runtime.ClickAt(form, 150, 150);
+    runtime.ClickAt(form, 250, 250);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"target", "background"}));
+}
+
 TEST_F(RuntimeTest, ReloadingAWindowStartsAgainFromItsDesign) {
     Form form(runtime, "Form1", "Window");
     form.SetCaption("Designed");

@@ -116,6 +116,8 @@ public:
     std::function<void(int keyCode, int shift)> onKeyDown;
     // The close box: without a handler it unloads the window.
     std::function<void()> onClose;
+    // A click on the window's background, where no control takes it.
+    std::function<void()> onClick;
 
     // Bookkeeping for the backends.
     void Touch();                       // something visible changed

@@ -84,8 +84,13 @@ Control* Runtime::HitTest(Form& form, int x, int y) const {
 }
 
 void Runtime::ClickAt(Form& form, int x, int y) {
-    Control* control = HitTest(form, x, y);
-    if (control) Click(*control);
+    if (Control* control = HitTest(form, x, y)) {
+        Click(*control);
+        return;
+    }
+    Dispatch([&] {
+        if (form.onClick) form.onClick();
+    });
 }
 
 void Runtime::KeyDown(Form& form, Control* focus, int keyCode, int shift) {

@@ -40,7 +40,8 @@ public:
     // Input as the player gives it; each runs inside Dispatch.
     void Click(Control& control);
     void DblClick(Control& control);
-    // Routes a click at twips of a window's client area to the control the player hits there.
+    // Routes a click at twips of a window's client area to the control the player hits there, or
+    // to the window's background where there is none.
     void ClickAt(Form& form, int x, int y);
     void KeyDown(Form& form, Control* focus, int keyCode, int shift = 0);
     void ChooseMenu(Control& item);

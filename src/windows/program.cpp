@@ -2,6 +2,9 @@
 
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
+#include "objects/digit_lock.h"
+#include "objects/password_door_dialog.h"
+#include "objects/snake_fight.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -16,6 +19,9 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     namePrompt_ = std::make_unique<NamePrompt>(*this);
     arrivalScene_ = std::make_unique<ArrivalScene>(*this);
     hallOfFame_ = std::make_unique<HallOfFameWindow>(*this);
+    passwordDoor_ = std::make_unique<PasswordDoorDialog>(*this);
+    snakeFight_ = std::make_unique<SnakeFight>(*this);
+    digitLock_ = std::make_unique<DigitLock>(*this);
 }
 
 Program::~Program() = default;
@@ -32,6 +38,13 @@ void Program::ShowMainMenu() {
 void Program::LeaveGame() {
     platform::Form& game = gameWindow_->GetForm();
     for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
+    for (platform::Form* side : {&passwordDoor_->GetForm(), &snakeFight_->GetForm(), &digitLock_->GetForm()}) {
+        if (!side->Loaded()) continue;
+        side->Hide();
+        for (const auto& control : side->Controls()) {
+            if (control->Kind() == platform::ControlKind::Timer) control->Disable();
+        }
+    }
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -50,9 +63,9 @@ void Program::ReloadGameWindow() {
 }
 
 void Program::ShowHallOfFame() { hallOfFame_->Open(); }
-void Program::ShowPasswordDoor() {}
-void Program::ShowDigitLock() {}
-void Program::ShowSnakeFight() {}
+void Program::ShowPasswordDoor() { passwordDoor_->GetForm().Show(); }
+void Program::ShowDigitLock() { digitLock_->GetForm().Show(); }
+void Program::ShowSnakeFight() { snakeFight_->GetForm().Show(); }
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
 void Program::ShowHouseMap() {}
 void Program::ShowAbout() {}

@@ -15,6 +15,9 @@ class MainMenu;
 class NamePrompt;
 class ArrivalScene;
 class HallOfFameWindow;
+class PasswordDoorDialog;
+class SnakeFight;
+class DigitLock;
 
 class Program {
 public:
@@ -31,6 +34,9 @@ public:
     NamePrompt& Prompt() { return *namePrompt_; }
     ArrivalScene& Arrival() { return *arrivalScene_; }
     HallOfFameWindow& HallOfFame() { return *hallOfFame_; }
+    PasswordDoorDialog& PasswordDoor() { return *passwordDoor_; }
+    SnakeFight& Fight() { return *snakeFight_; }
+    DigitLock& Lock() { return *digitLock_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -66,6 +72,9 @@ private:
     std::unique_ptr<NamePrompt> namePrompt_;
     std::unique_ptr<ArrivalScene> arrivalScene_;
     std::unique_ptr<HallOfFameWindow> hallOfFame_;
+    std::unique_ptr<PasswordDoorDialog> passwordDoor_;
+    std::unique_ptr<SnakeFight> snakeFight_;
+    std::unique_ptr<DigitLock> digitLock_;
 };
 
 }  // namespace quorvane

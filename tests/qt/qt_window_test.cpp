@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,40 @@ TEST_F(WindowTest, ARealClickRoutesThroughTheStackingOrder) {
     QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, Pixels(300, 1300));   // shapes take no clicks
     QTest::mouseClick(window.Canvas(), Qt::RightButton, {}, Pixels(2700, 300));  // a right click is no click
     EXPECT_EQ(heard, (std::vector<std::string>{"back", "back"}));
+}
+
+TEST_F(WindowTest, TheBackgroundTakesClicksAndADoubleClicksSecondClickIsNone) {
+    Form form(runtime, "Form1", "Fight");
+    form.SetClientSize(200 * 15, 100 * 15);
+    form.AddLabel("Label1", "Tally", {1500, 0, 900, 900}, "Ammo:");
+    Control& target = form.AddImage("Image1", "Target", {0, 0, 900, 900});
+    target.onClick = [&] { heard.push_back("hit"); };
+    form.onClick = [&] { heard.push_back("miss"); };
+    FormWindow& window = Open(form);
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const auto at = [&](int x, int y) { return window.Canvas()->mapTo(&window, Pixels(x, y)); };
+
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, Pixels(2700, 1200));
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, Pixels(1800, 300));   // the label: nothing
+    // Through the window system, as the player's mouse comes: press, release, press, double click.
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at(2700, 1200));
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at(300, 300));
+    EXPECT_EQ(heard, (std::vector<std::string>{"miss", "miss", "hit"}));
+}
+
+TEST_F(WindowTest, APasswordBoxShowsItsOwnCharacter) {
+    Form form(runtime, "Form11", "Dialog");
+    form.SetClientSize(200 * 15, 100 * 15);
+    Control& password = form.AddTextBox("Text1", "PasswordBox", {0, 0, 1500, 375});
+    password.SetPasswordChar('*');
+    FormWindow& window = Open(form);
+    auto* box = dynamic_cast<QLineEdit*>(window.WidgetOf(password));
+    ASSERT_TRUE(box);
+    runtime.Dispatch([&] { password.SetFocus(); });
+    QTest::keyClicks(box, "k37");
+    EXPECT_EQ(password.Text(), "k37");
+    EXPECT_EQ(box->displayText(), "***");
 }
 
 TEST_F(WindowTest, ButtonsTakeClicksAndTheirKeysGoToTheGameFirst) {

@@ -437,6 +437,13 @@ private:
         for (std::size_t i = 3; i + 1 < t.size(); i += 2) {
             if (t[i].text == "code" && box.code != ToInt(t[i + 1])) Fail("the box's code is " + std::to_string(box.code));
             if (t[i].text == "title" && box.title != t[i + 1].text) Fail("the box's title is " + Quote(box.title));
+            if (t[i].text == "help") {
+                const int context = ToInt(Arg(t, i + 2));
+                if (box.helpFile != t[i + 1].text || box.helpContext != context) {
+                    Fail("the box's help is " + Quote(box.helpFile) + " " + std::to_string(box.helpContext));
+                }
+                ++i;
+            }
         }
     }
 

@@ -38,14 +38,15 @@ protected:
         pressed_ = form_.Rt().HitTest(form_, Twips(event->position().x()), Twips(event->position().y()));
     }
 
-    // A click is a press and a release on the same control, as the desktop counts one.
+    // A click is a press and a release on the same control, or both on the background, as the
+    // desktop counts one.
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
         const int x = Twips(event->position().x());
         const int y = Twips(event->position().y());
-        const bool same = !afterDoubleClick_ && pressed_ && form_.Rt().HitTest(form_, x, y) == pressed_;
+        const bool same = !afterDoubleClick_ && pressed_ && form_.Rt().HitTest(form_, x, y) == *pressed_;
         afterDoubleClick_ = false;
-        pressed_ = nullptr;
+        pressed_.reset();
         if (same) form_.Rt().ClickAt(form_, x, y);
     }
 
@@ -62,7 +63,7 @@ private:
     static int Twips(qreal pixels) { return static_cast<int>(std::floor(pixels * kTwipsPerPixel)); }
 
     Form& form_;
-    Control* pressed_ = nullptr;
+    std::optional<Control*> pressed_;   // nullptr: the background
     bool afterDoubleClick_ = false;
 };
 
