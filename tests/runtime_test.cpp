@@ -44,6 +44,22 @@ TEST_F(RuntimeTest, TimerKeepsItsPhaseAndFiresOnceWhenBehind) {
     EXPECT_EQ(ticks, (std::vector<long long>{520, 620, 720, 820, 920, 1020, 1120, 1220, 1320, 1420, 1770}));
 }
 
+TEST_F(RuntimeTest, ARoundOfTicksEndsWithWhatWasDueWhenItBegan) {
+    Form form(runtime, "Form1", "Fight");
+    int ticks = 0;
+    // Due again before its own sleep is over: each round must still come to an end.
+    form.AddTimer("Timer1", "Quick", 1, true).onTick = [&] {
+        if (++ticks == 100) form["Quick"].Disable();
+        runtime.Sleep(30);
+    };
+    runtime.Dispatch([&] { form.Show(); });
+    backend.Sleep(1);
+    runtime.FireDueTimers();
+    EXPECT_EQ(ticks, 1);
+    runtime.FireDueTimers();
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(RuntimeTest, TimersTickWhileAModalBoxWaits) {
     Form form(runtime, "Form1", "Window");
     int ticks = 0;

@@ -70,7 +70,7 @@ DigitLock::DigitLock(Program& program)
     auto& title = plain(form_.AddLabel("Label1", "LockTitle", {60, 60, 6585, 480}, "Treasure Room Entrance"));
     title.SetAlignment(platform::Alignment::Centre);
     title.SetFont({"MS Sans Serif", 18, true});
-    plain(form_.AddLabel("Label11", "TimeLeftCaption", {45, 825, 840, 255}, "Time Left="));
+    plain(form_.AddLabel("Label11", "TimeLeftCaption", {45, 825, 840, 255}, "Time Left=")).SetWordWrap(false);
     plain(form_.AddLabel("Label12", "SecondsLeftLabel", {900, 840, 495, 315}, "30"));
     // Added front first: box 9 is the frontmost.
     for (int box = 9; box >= 1; --box) {

@@ -53,6 +53,8 @@ SnakeFight::SnakeFight(Program& program)
     : program_(program), state_(program.State()), runtime_(program.Rt()), form_(runtime_, "Form13", "SnakeFight") {
     namespace colors = platform::colors;
     form_.SetClientSize(10215, 6300);
+    // Over the whole screen, without a title bar or an edge.
+    form_.SetBorderStyle(platform::BorderStyle::None);
     form_.SetControlBox(false);
     form_.SetMinButton(false);
     form_.SetMaxButton(false);
@@ -69,6 +71,7 @@ SnakeFight::SnakeFight(Program& program)
     instructions.SetAlignment(platform::Alignment::Centre);
     instructions.SetBackColor(colors::ButtonFace);
     instructions.SetFont({"MS Sans Serif", 12, true});
+    instructions.SetWordWrap(false);
     struct Tally {
         const char* name;
         const char* role;

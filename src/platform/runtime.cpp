@@ -155,8 +155,11 @@ std::optional<long long> Runtime::NextTimerDue() const {
 }
 
 void Runtime::FireDueTimers(std::optional<long long> limit) {
+    // Without a limit, only what is due now: a short timer whose handler sleeps is due again at
+    // once, and the window system must get its turn between the ticks.
+    if (!limit) limit = NowMs();
     while (!ended_) {
-        const long long now = limit ? std::min(*limit, NowMs()) : NowMs();
+        const long long now = std::min(*limit, NowMs());
         Control* due = nullptr;
         for (Form* form : forms_) {
             if (!form->Loaded()) continue;

@@ -56,8 +56,8 @@ public:
     // Timers.
     long long NowMs() const;
     std::optional<long long> NextTimerDue() const;
-    // Runs every tick that is due, one handler at a time; with a limit, only ticks due by then
-    // (a handler that sleeps moves the clock past it).
+    // Runs every tick that is due, one handler at a time: those due by the limit, or without one
+    // those due when called (a handler that sleeps moves the clock past it).
     void FireDueTimers(std::optional<long long> limit = std::nullopt);
     void TimerChanged(Control& timer, bool restart);
 

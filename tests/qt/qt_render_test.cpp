@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPixmap>
 
 #include "platform/qt/qt_backend.h"
@@ -124,6 +125,27 @@ TEST_F(RenderTest, LabelsAndShapesPaintTheirColoursBordersAndText) {
         }
         EXPECT_GT(white, 20 * ratio * ratio) << ratio << "x";
     }
+}
+
+TEST_F(RenderTest, AOneLineLabelIsSetSmallerUntilItsCaptionFits) {
+    form.SetClientSize(100 * 15, 60 * 15);
+    form.SetBackColor(colors::Black);
+    Control& line = form.AddLabel("Label1", "TimeLeftCaption", {0, 0, 56 * 15, 50 * 15}, "Time Left=");
+    line.SetWordWrap(false);
+    line.SetTransparent(true);
+    line.SetForeColor(colors::White);
+    Control& wrapped = form.AddLabel("Label2", "Wrapped", {60 * 15, 0, 30 * 15, 50 * 15}, "Time Left=");
+    form.Load();
+    EXPECT_LE(QFontMetricsF(LabelFont(line)).horizontalAdvance("Time Left="), 56);
+    EXPECT_LT(LabelFont(line).pixelSize(), ToQFont(line.TextFont()).pixelSize()) << "the stand-in is wider";
+    EXPECT_EQ(LabelFont(wrapped), ToQFont(wrapped.TextFont())) << "a label that wraps keeps its size";
+    // One line: nothing is drawn below it.
+    const QImage image = RenderForm(form, 1);
+    int below = 0;
+    for (int y = 20; y < 50; ++y) {
+        for (int x = 0; x < 56; ++x) below += image.pixelColor(x, y) == QColor(Qt::white);
+    }
+    EXPECT_EQ(below, 0);
 }
 
 TEST_F(RenderTest, WindowedControlsDrawOverTheLightweightLayer) {

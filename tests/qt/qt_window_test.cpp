@@ -71,6 +71,10 @@ TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
     FormWindow& frameless = Open(bare);
     EXPECT_TRUE(frameless.windowFlags().testFlag(Qt::FramelessWindowHint)) << "no caption, no control box";
     EXPECT_EQ(frameless.windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "not in the task bar";
+    // Without a title bar, its single border is its own: one pixel round the client area.
+    EXPECT_EQ(frameless.Canvas()->geometry(), QRect(1, 1, 100, 50));
+    EXPECT_EQ(frameless.size(), QSize(102, 52));
+    EXPECT_EQ(Name(frameless.grab().toImage().pixelColor(0, 20)), Name(QColor(64, 64, 64)));
 
     runtime.Dispatch([&] { bare.Hide(); });
     EXPECT_FALSE(frameless.isVisible());

@@ -284,9 +284,16 @@ int FormWindow::MenuBarHeight(int width) const {
     return height > 0 ? height : menuBar_->sizeHint().height();
 }
 
+int FormWindow::FrameWidth() const {
+    const FormProps& props = form_.Props();
+    const bool noTitleBar = props.caption.empty() && !props.controlBox;
+    return noTitleBar && props.borderStyle != BorderStyle::None && props.windowState == WindowState::Normal ? 1 : 0;
+}
+
 QSize FormWindow::OuterPixels(QSize clientTwips) const {
     const QSize pixels = TwipsToPixels(clientTwips);
-    return QSize(pixels.width(), pixels.height() + MenuBarHeight(pixels.width()));
+    const int frame = 2 * FrameWidth();
+    return QSize(pixels.width() + frame, pixels.height() + MenuBarHeight(pixels.width()) + frame);
 }
 
 void FormWindow::SyncPlaceAndState() {
@@ -349,9 +356,18 @@ void FormWindow::SyncPlaceAndState() {
 }
 
 void FormWindow::LayOut() {
-    const int bar = MenuBarHeight(width());
-    menuBar_->setGeometry(0, 0, width(), bar);
-    canvas_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    const int frame = FrameWidth();
+    const int inside = std::max(0, width() - 2 * frame);
+    const int bar = MenuBarHeight(inside);
+    menuBar_->setGeometry(frame, frame, inside, bar);
+    canvas_->setGeometry(frame, frame + bar, inside, std::max(0, height() - bar - 2 * frame));
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (FrameWidth() == 0) return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(64, 64, 64), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void FormWindow::PaintNow() {

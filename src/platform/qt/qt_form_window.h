@@ -39,6 +39,7 @@ public:
     QAction* ActionOf(const Control& item) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +64,8 @@ private:
     void SyncPlaceAndState();
     void LayOut();
     int MenuBarHeight(int width) const;
+    // A window without a title bar draws its own single border, in pixels; 0 for none.
+    int FrameWidth() const;
     QSize OuterPixels(QSize clientTwips) const;   // the window around a client size
     Control* ControlOf(const QObject* widget) const;
     bool PressDefaultButton();

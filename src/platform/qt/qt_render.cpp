@@ -1,5 +1,6 @@
 #include "platform/qt/qt_render.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -86,7 +87,7 @@ void DrawLabel(QPainter& painter, const Control& label) {
         case Alignment::Centre: flags |= Qt::AlignHCenter; break;
     }
     if (label.WordWrap()) flags |= Qt::TextWordWrap;
-    painter.setFont(ToQFont(label.TextFont()));
+    painter.setFont(LabelFont(label));
     painter.setPen(ToQColor(label.ForeColor()));
     painter.drawText(place, flags, QString::fromStdString(label.Caption()));
 }
@@ -128,6 +129,17 @@ QFont ToQFont(const Font& font) {
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
     qfont.setBold(font.bold);
     return qfont;
+}
+
+QFont LabelFont(const Control& label) {
+    QFont font = ToQFont(label.TextFont());
+    if (label.WordWrap()) return font;
+    const qreal room = PixelRect(label.Place()).width() - (label.Border() ? 2 : 0);
+    const QString text = QString::fromStdString(label.Caption()).remove(QLatin1Char('&'));
+    while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {
