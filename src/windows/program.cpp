@@ -2,6 +2,8 @@
 
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
+#include "frontend/house_map.h"
+#include "objects/room_jump_map.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -16,6 +18,8 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     namePrompt_ = std::make_unique<NamePrompt>(*this);
     arrivalScene_ = std::make_unique<ArrivalScene>(*this);
     hallOfFame_ = std::make_unique<HallOfFameWindow>(*this);
+    roomJumpMap_ = std::make_unique<RoomJumpMap>(*this);
+    houseMap_ = std::make_unique<HouseMapWindow>(*this);
 }
 
 Program::~Program() = default;
@@ -32,6 +36,10 @@ void Program::ShowMainMenu() {
 void Program::LeaveGame() {
     platform::Form& game = gameWindow_->GetForm();
     for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
+    // A map left open must not let a later player, who typed no code, jump.
+    roomJumpMap_->GetForm().Hide();
+    game["RoomJumpWatchTimer"].Disable();
+    houseMap_->HideIfOpenedFromGame();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -54,7 +62,8 @@ void Program::ShowPasswordDoor() {}
 void Program::ShowDigitLock() {}
 void Program::ShowSnakeFight() {}
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
-void Program::ShowHouseMap() {}
+// Opened while the game window is shown, the map belongs to that game.
+void Program::ShowHouseMap() { houseMap_->Open(gameWindow_->GetForm().Shown()); }
 void Program::ShowAbout() {}
 void Program::ShowHowToPlay() {}
 

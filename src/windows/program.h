@@ -15,6 +15,8 @@ class MainMenu;
 class NamePrompt;
 class ArrivalScene;
 class HallOfFameWindow;
+class RoomJumpMap;
+class HouseMapWindow;
 
 class Program {
 public:
@@ -31,6 +33,8 @@ public:
     NamePrompt& Prompt() { return *namePrompt_; }
     ArrivalScene& Arrival() { return *arrivalScene_; }
     HallOfFameWindow& HallOfFame() { return *hallOfFame_; }
+    RoomJumpMap& RoomJump() { return *roomJumpMap_; }
+    HouseMapWindow& HouseMap() { return *houseMap_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<NamePrompt> namePrompt_;
     std::unique_ptr<ArrivalScene> arrivalScene_;
     std::unique_ptr<HallOfFameWindow> hallOfFame_;
+    std::unique_ptr<RoomJumpMap> roomJumpMap_;
+    std::unique_ptr<HouseMapWindow> houseMap_;
 };
 
 }  // namespace quorvane

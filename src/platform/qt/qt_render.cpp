@@ -1,5 +1,6 @@
 #include "platform/qt/qt_render.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -86,9 +87,17 @@ void DrawLabel(QPainter& painter, const Control& label) {
         case Alignment::Centre: flags |= Qt::AlignHCenter; break;
     }
     if (label.WordWrap()) flags |= Qt::TextWordWrap;
-    painter.setFont(ToQFont(label.TextFont()));
+    // The stand-in faces run wider than the ones the labels were laid out for; a wrapped caption
+    // that would not fit its label is set a little smaller rather than cut off.
+    QFont font = ToQFont(label.TextFont());
+    const QString caption = QString::fromStdString(label.Caption());
+    while (label.WordWrap() && font.pixelSize() > 7 &&
+           QFontMetricsF(font).boundingRect(place, flags, caption).height() > place.height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    painter.setFont(font);
     painter.setPen(ToQColor(label.ForeColor()));
-    painter.drawText(place, flags, QString::fromStdString(label.Caption()));
+    painter.drawText(place, flags, caption);
 }
 
 void DrawShape(QPainter& painter, const Control& shape) {
