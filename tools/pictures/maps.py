@@ -214,11 +214,22 @@ def cross_section():
     out.append('<path d="M275 33 H346" stroke="#3a3448" stroke-width="1.5"/>')
     out.append('<path d="M310.5 8 V1 M307.5 4 H313.5" stroke="#2a2a38" stroke-width="1.5"/>')
 
-    # The rooms, each under its cell.
+    # The rooms, each under its cell. A cell's right-hand and lower neighbours lie in front of it,
+    # so a room ends where a neighbour placed off the grid begins.
+    order = [9, 8, 6, 3, 1, 4, 5, 7]
+    rooms = set(ABOVE)
     for (floor, rm) in ABOVE:
         left, top = COLUMN_LEFT[rm], FLOOR_TOP[floor]
         grid = (left + 2, top + 1, left + 36, top + 12)
         x0, y0, x1, y1 = inside(grid, cell_place(floor, rm))
+        column = order.index(1 if rm == 2 else rm)
+        for right in order[column + 1:]:
+            right = 2 if (floor, right) == (1, 1) else right
+            if (floor, right) in rooms:
+                x1 = min(x1, cell_place(floor, right)[0])
+                break
+        if (floor - 1, rm) in rooms:
+            y1 = min(y1, cell_place(floor - 1, rm)[1])
         paper = "#3a4660" if (floor, rm) == (22, 8) else rng.choice(WALLPAPERS)
         room(out, "room_%d_%d" % (floor, rm), x0, y0, x1, y1, paper)
     out.append('<g>')
