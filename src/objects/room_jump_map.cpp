@@ -12,6 +12,7 @@ RoomJumpMap::RoomJumpMap(Program& program)
     form_.SetMinButton(false);
     form_.SetMaxButton(false);
     form_.SetPicture("RoomJumpMapPicture");
+    form_.SetBackColor(platform::colors::Black);   // the strip below the picture
 
     // The button and the label lie in front of the cells, and a higher cell in front of a lower.
     form_.AddButton("Command1", "CloseMapButton", {7785, 6960, 1215, 495}, "Close Map").onClick = [this] {

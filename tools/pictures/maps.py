@@ -9,6 +9,12 @@ The places below are the map windows' own, in pixels (twips / 15). Each room of 
 carries the id room_FLOOR_ROOM and each window of the front view window_FLOOR_ROOM, so that the
 tests can hold them against the cells and the marker table.
 
+The house is the one mansion of the other pictures: an end tower on each side from the ground to
+floor 25 under a pointed roof, the centre tower from the front door to floor 30 with the attic
+under its roof, the main block of 21 floors between them with its parapet and two chimneys, and
+the same windows lit. Across the front a room column is 36 pixels wide (u, from the main block's
+left edge); the floors and the attic stand where the cells and the marker table put them.
+
   tools/pictures/maps.py
 """
 
@@ -62,7 +68,56 @@ DEFS = """<defs>
 <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
 <stop offset="0" stop-color="#ffb457" stop-opacity="0.4"/><stop offset="1" stop-color="#ffb457" stop-opacity="0"/>
 </radialGradient>
+<linearGradient id="m-wall" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#1e1a28"/><stop offset="0.5" stop-color="#2a2434"/><stop offset="1" stop-color="#241f2e"/>
+</linearGradient>
+<linearGradient id="m-tower" x1="0" y1="0" x2="1" y2="0">
+<stop offset="0" stop-color="#241f2e"/><stop offset="0.45" stop-color="#353042"/><stop offset="1" stop-color="#1e1a28"/>
+</linearGradient>
+<linearGradient id="m-centre" x1="0" y1="0" x2="1" y2="0">
+<stop offset="0" stop-color="#28222f"/><stop offset="0.5" stop-color="#3a3244"/><stop offset="1" stop-color="#241f2e"/>
+</linearGradient>
+<linearGradient id="m-slateL" x1="0" y1="0" x2="1" y2="0">
+<stop offset="0" stop-color="#14161f"/><stop offset="1" stop-color="#1f2230"/>
+</linearGradient>
+<linearGradient id="m-slateR" x1="0" y1="0" x2="1" y2="0">
+<stop offset="0" stop-color="#2c3042"/><stop offset="1" stop-color="#1a1c28"/>
+</linearGradient>
+<linearGradient id="m-lit" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#ffd77a"/><stop offset="0.6" stop-color="#f0a040"/><stop offset="1" stop-color="#b8602a"/>
+</linearGradient>
+<linearGradient id="m-dark" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#2a3458"/><stop offset="1" stop-color="#0c0f20"/>
+</linearGradient>
+<radialGradient id="m-glow" cx="0.5" cy="0.5" r="0.5">
+<stop offset="0" stop-color="#ffb457" stop-opacity="0.45"/><stop offset="0.5" stop-color="#e08a3c" stop-opacity="0.16"/>
+<stop offset="1" stop-color="#e08a3c" stop-opacity="0"/>
+</radialGradient>
 </defs>"""
+
+
+# The mansion's parts across the front, in room columns (u), as the other pictures draw them.
+LEFT_TOWER = (-0.15, 1.15)
+RIGHT_TOWER = (6.85, 8.15)
+CENTRE_TOWER = (2.9, 5.1)
+MAIN_BLOCK = (0.0, 8.0)
+CHIMNEYS = (1.75, 6.25)
+STOREY_BANDS = (2, 7, 12, 17, 22, 26)
+SPIRE = 83            # the end towers' roofs, in pixels
+OUTLINE = "#0c0a10"
+STONE = "#4e4660"
+
+
+def X(u):
+    return 165.5 + 36 * u
+
+
+def is_lit(part, floor, column):
+    """The windows lit in every picture of the house: the ground floor, the attic, and about one
+    in six of the rest (part 0 the main block, 1 and 3 the end towers, 2 the centre tower)."""
+    if floor == 1:
+        return True
+    return random.Random(f"{part}/{floor}/{column}").random() < 0.13
 
 
 def f(v):
@@ -96,22 +151,58 @@ def tree(out, x, ground, s):
     out.append('<path d="M%s Z" fill="#020305"/>' % d)
 
 
-def spire(out, cx, base, half, peak, cross=True):
-    """A tower's crenellated parapet and pointed slate roof, as the mansion's towers have."""
-    out.append(rect(cx - half - 2, base - 6, 2 * half + 4, 6, "#2a2436", ' stroke="#05040a" stroke-width="1"'))
-    step = (2 * half + 4) / 6.0
-    for i in range(6):
-        out.append(rect(cx - half - 2 + i * step + 0.5, base - 10, step * 0.55, 4, "#2a2436",
-                        ' stroke="#05040a" stroke-width="0.8"'))
-    out.append('<path d="M%s %s L%s %s L%s %s Z" fill="url(#roof)" stroke="#05040a" stroke-width="1.5"/>'
-               % (f(cx - half), f(base - 9), f(cx), f(peak), f(cx + half), f(base - 9)))
-    for i in range(1, 4):
-        y = peak + (base - 9 - peak) * i / 4.0
-        w = half * i / 4.0
-        out.append('<path d="M%s %s H%s" stroke="#262636" stroke-width="0.7"/>' % (f(cx - w), f(y), f(cx + w)))
+def poly(out, points, fill, width=1.0, extra=""):
+    out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s"%s/>'
+               % (" ".join("%s,%s" % (f(x), f(y)) for x, y in points), fill, OUTLINE, f(width), extra))
+
+
+def box(out, x0, y0, x1, y1, fill, width=1.0, extra=""):
+    poly(out, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)], fill, width, extra)
+
+
+def pointed_roof(out, l, r, base, apex, finial, cross=False):
+    mid = (l + r) / 2
+    poly(out, [(l, base), (mid, base), (mid, apex)], "url(#m-slateL)", 1.1)
+    poly(out, [(mid, base), (r, base), (mid, apex)], "url(#m-slateR)", 1.1)
+    out.append('<path d="M%s %s V%s" stroke="%s" stroke-width="1.2"/>' % (f(mid), f(apex), f(apex - finial), OUTLINE))
     if cross:
-        out.append('<path d="M%s %s V%s M%s %s H%s" stroke="#2a2a38" stroke-width="1.5"/>'
-                   % (f(cx), f(peak), f(peak - 8), f(cx - 3), f(peak - 5), f(cx + 3)))
+        out.append('<path d="M%s %s H%s" stroke="%s" stroke-width="1.2"/>'
+                   % (f(mid - 3.6), f(apex - finial + 4.3), f(mid + 3.6), OUTLINE))
+
+
+def mansion(out, ground, main_top, side_top, centre_top, centre_apex, rooftop, section):
+    """The mansion's outline, the rooftop box and the roofs; the floors' rooms or windows are the
+    caller's. In the cross-section the centre tower's roof is the attic and has no cornice."""
+    for u in CHIMNEYS:   # behind the parapet and the rooftop box
+        box(out, X(u) - 4, main_top - 20, X(u) + 4, main_top, "#2e2838")
+        box(out, X(u) - 5, main_top - 21.6, X(u) + 5, main_top - 18, "#3c3448")
+    box(out, X(MAIN_BLOCK[0]), main_top, X(MAIN_BLOCK[1]), ground, "url(#m-wall)", 1.3)
+    x0, x1 = X(MAIN_BLOCK[0]) - 1.8, X(MAIN_BLOCK[1]) + 1.8
+    box(out, x0, main_top - 3.6, x1, main_top, "#2a2434", 0.9)
+    merlons = 27
+    for i in range(merlons):
+        a = x0 + (x1 - x0) * i / merlons
+        box(out, a, main_top - 7.9, a + (x1 - x0) / merlons * 0.55, main_top - 3.6, "#2a2434", 0.6)
+    # The rooftop box over the room 8 column, where the roof can be walked on.
+    bx0, by0, bx1 = rooftop
+    box(out, bx0, by0, bx1, main_top, "url(#m-wall)", 1.1)
+    box(out, bx0 - 1.5, by0 - 2.5, bx1 + 1.5, by0, "#3c3448", 0.8)
+    for l, r in (LEFT_TOWER, RIGHT_TOWER):
+        box(out, X(l), side_top, X(r), ground, "url(#m-tower)", 1.3)
+        box(out, X(l) - 2.9, side_top - 4.3, X(r) + 2.9, side_top, "#3c3448", 1.0)
+        base = side_top - 4.3
+        pointed_roof(out, X(l) - 2.2, X(r) + 2.2, base, base - SPIRE, 8.8)
+        mid, d = (X(l) + X(r)) / 2, base - 9
+        poly(out, [(mid - 4.3, d), (mid + 4.3, d), (mid + 4.3, d - 7.2), (mid, d - 11.5), (mid - 4.3, d - 7.2)],
+             "#2a2434", 0.7)
+        box(out, mid - 2.2, d - 1.1, mid + 2.2, d - 6.8, "url(#m-dark)", 0.5)
+    l, r = CENTRE_TOWER
+    box(out, X(l), centre_top, X(r), ground, "url(#m-centre)", 1.3)
+    base = centre_top
+    if not section:
+        box(out, X(l) - 2.9, centre_top - 4.3, X(r) + 2.9, centre_top, "#3c3448", 1.0)
+        base = centre_top - 4.3
+    pointed_roof(out, X(l) - 5.4, X(r) + 5.4, base, centre_apex, 12.6, cross=True)
 
 
 # ---- The cross-section: the cells of the room-jump map -------------------------------------------
@@ -184,35 +275,12 @@ def cross_section():
         out.append('<ellipse cx="%d" cy="%d" rx="%s" ry="%s" fill="#2a2018" opacity="0.8"/>'
                    % (x, y, f(rng.uniform(1.5, 4)), f(rng.uniform(1, 2.2))))
 
-    # The stone shell of the house: main building, towers, rooftop box, basements, shaft, bottom.
-    shell = ' stroke="#05040a" stroke-width="1.5"'
-    out.append(rect(164, 172, 294, 276, "url(#wall)", shell))
-    out.append(rect(164, 120, 41, 53, "url(#tower)", shell))
-    out.append(rect(416, 120, 41, 53, "url(#tower)", shell))
-    out.append(rect(202, 157.5, 39, 15.5, "url(#wall)", shell))
-    out.append(rect(271, 54, 79, 119, "url(#tower)", shell))
+    # The house: the mansion's outline above ground, then its basements, shaft and bottom level.
+    mansion(out, 447, 172, 120, 57.5, 10, (202.5, 157.5, 240.5), section=True)
     out.append(rect(0, 445, 166, 15, "url(#stone)", ' stroke="#05040a" stroke-width="1"'))
-    out.append(rect(164, 445, 294, 30, "url(#stone)", shell))
-    out.append(rect(344, 470, 41, 55, "url(#stone)", shell))
-    out.append(rect(344, 534, 113, 16, "url(#stone)", shell))
-    # The main roof: its parapet between the towers, and the rooftop box's little cornice.
-    out.append(rect(164, 168, 294, 5, "#2a2436", ' stroke="#05040a" stroke-width="1"'))
-    for x in range(243, 270, 5):
-        out.append(rect(x, 163, 2.2, 5, "#2a2436", ' stroke="#05040a" stroke-width="0.6"'))
-    for x in range(352, 414, 5):
-        out.append(rect(x, 163, 2.2, 5, "#2a2436", ' stroke="#05040a" stroke-width="0.6"'))
-    out.append(rect(240, 161.5, 32, 2, "#2a2436"))
-    out.append(rect(350, 161.5, 66, 2, "#2a2436"))
-    out.append(rect(200, 155.5, 43, 3, "#3a3448", ' stroke="#05040a" stroke-width="0.8"'))
-    out.append(rect(250, 148, 6, 15, "#1c1620", ' stroke="#05040a" stroke-width="1"'))
-    out.append(rect(388, 146, 6, 17, "#1c1620", ' stroke="#05040a" stroke-width="1"'))
-    spire(out, 184.5, 121, 19, 90)
-    spire(out, 436.5, 121, 19, 90)
-    # The centre tower's roof, the attic under it.
-    out.append('<path d="M266 57 L275 33 L310.5 8 L346 33 L355 57 Z" fill="url(#roof)" stroke="#05040a" '
-               'stroke-width="1.5"/>')
-    out.append('<path d="M275 33 H346" stroke="#3a3448" stroke-width="1.5"/>')
-    out.append('<path d="M310.5 8 V1 M307.5 4 H313.5" stroke="#2a2a38" stroke-width="1.5"/>')
+    out.append(rect(160, 445, 299, 30, "url(#stone)", ' stroke="#05040a" stroke-width="1.5"'))
+    out.append(rect(344, 470, 41, 55, "url(#stone)", ' stroke="#05040a" stroke-width="1.5"'))
+    out.append(rect(344, 534, 113, 16, "url(#stone)", ' stroke="#05040a" stroke-width="1.5"'))
 
     # The rooms, each under its cell. A cell's right-hand and lower neighbours lie in front of it,
     # so a room ends where a neighbour placed off the grid begins.
@@ -233,11 +301,10 @@ def cross_section():
         paper = "#3a4660" if (floor, rm) == (22, 8) else rng.choice(WALLPAPERS)
         room(out, "room_%d_%d" % (floor, rm), x0, y0, x1, y1, paper)
     out.append('<g>')
-    out.append('<path id="room_31_3" d="M277 56 L281 40 H340 L344 56 Z" fill="#5a3a1e"/>')
-    out.append('<path d="M281 40 L277 56 M291 40 V56 M310.5 40 V56 M330 40 V56" stroke="#3a220e" '
-               'stroke-width="1"/>')
-    out.append('<path d="M278 54.4 H343" stroke="#24160c" stroke-width="1.6"/>')
-    out.append('<ellipse cx="310.5" cy="47" rx="10" ry="6" fill="url(#glow)"/>')
+    out.append('<path id="room_31_3" d="M276 56 L282 40 H337 L344 56 Z" fill="#5a3a1e"/>')
+    out.append('<path d="M290 40 V56 M309.5 40 V56 M329 40 V56" stroke="#3a220e" stroke-width="1"/>')
+    out.append('<path d="M277 54.4 H343" stroke="#24160c" stroke-width="1.6"/>')
+    out.append('<ellipse cx="309.5" cy="47" rx="10" ry="6" fill="url(#glow)"/>')
     out.append('</g>')
     for rm, left, width in B1:
         x0 = 0 if left == 0 else left + 2
@@ -290,14 +357,19 @@ def marker_at(floor, rm):
     return left, MARKER_TOP[floor] / 15.0 + PICTURE_TOP
 
 
-def window(out, ident, x, y, w, h, lit):
-    out.append(rect(x, y, w, h, "url(#lit)" if lit else "url(#dark)",
-                    ' id="%s" stroke="#05040a" stroke-width="0.9"' % ident))
-    out.append('<path d="M%s %s V%s M%s %s H%s" stroke="#1a1010" stroke-width="0.7"/>'
-               % (f(x + w / 2), f(y), f(y + h), f(x), f(y + h * 0.45), f(x + w)))
+def window(out, ident, x, y, w, h, lit, arched=False):
     if lit:
-        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#glow)"/>'
-                   % (f(x + w / 2), f(y + h / 2), f(w * 1.1), f(h * 1.1)))
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#m-glow)"/>' % (f(x + w / 2), f(y + h / 2), f(w * 1.1)))
+    fill = "url(#m-lit)" if lit else "url(#m-dark)"
+    if arched:
+        top = y + w / 2
+        out.append('<path id="%s" d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" fill="%s" stroke="%s" stroke-width="0.8"/>'
+                   % (ident, f(x), f(y + h), f(top), f(w / 2), f(w / 2), f(x + w), f(top), f(y + h), fill, OUTLINE))
+    else:
+        box(out, x, y, x + w, y + h, fill, 0.8, ' id="%s"' % ident)
+    out.append('<path d="M%s %s V%s M%s %s H%s" stroke="%s" stroke-width="0.6"/>'
+               % (f(x + w / 2), f(y), f(y + h), f(x), f(y + h * 0.55), f(x + w), OUTLINE))
+    box(out, x - 1.4, y + h, x + w + 1.4, y + h + 1.1, STONE, 0.4)
 
 
 def front_view():
@@ -306,58 +378,57 @@ def front_view():
     sky(out, 640, 480, rng, (560, 74))
     out.append('<path d="M0 452 Q90 424 170 440 L460 440 Q540 420 640 436 V480 H0 Z" fill="#080c14"/>')
 
-    wall = ' stroke="#05040a" stroke-width="1.5"'
-    # Main building, floors 1 to 21.
-    out.append(rect(163, 172, 294, 280, "url(#wall)", wall))
-    for floor in range(2, 22):
-        y = MARKER_TOP[floor] / 15.0 + PICTURE_TOP + 9.5
-        out.append('<path d="M163.8 %s H456.2" stroke="#3a3448" stroke-width="1"/>' % f(y))
-    # The roof between the towers: a parapet, chimneys and the rooftop box.
-    out.append(rect(161, 167, 298, 6, "#2a2436", ' stroke="#05040a" stroke-width="1.2"'))
-    for x in range(240, 275, 5):
-        out.append(rect(x, 160, 2.4, 7, "#2a2436", ' stroke="#05040a" stroke-width="0.6"'))
-    for x in range(346, 414, 5):
-        out.append(rect(x, 160, 2.4, 7, "#2a2436", ' stroke="#05040a" stroke-width="0.6"'))
-    out.append(rect(238, 158, 37, 2.4, "#2a2436"))
-    out.append(rect(344, 158, 73, 2.4, "#2a2436"))
-    out.append(rect(252, 143, 7, 17, "#1c1620", ' stroke="#05040a" stroke-width="1.2"'))
-    out.append(rect(249.5, 139, 12, 5, "#2a2230", ' stroke="#05040a" stroke-width="1"'))
-    out.append(rect(390, 141, 7, 19, "#1c1620", ' stroke="#05040a" stroke-width="1.2"'))
-    out.append(rect(387.5, 137, 12, 5, "#2a2230", ' stroke="#05040a" stroke-width="1"'))
-    out.append(rect(203, 156.5, 36, 16, "url(#wall)", wall))
-    out.append('<path d="M200 157 L221 148 L242 157 Z" fill="url(#roof)" stroke="#05040a" stroke-width="1.2"/>')
-    # The side towers to floor 25 and the centre tower to floor 30, the attic in its roof.
-    out.append(rect(163, 118, 39, 55, "url(#tower)", wall))
-    out.append(rect(417, 118, 39, 55, "url(#tower)", wall))
-    spire(out, 182.5, 119, 18, 82)
-    spire(out, 436.5, 119, 18, 82)
-    out.append(rect(276, 58, 67, 115, "url(#tower)", wall))
-    for floor in range(23, 31):
-        y = MARKER_TOP[floor] / 15.0 + PICTURE_TOP + 9.3
-        out.append('<path d="M276.8 %s H342.2" stroke="#3a3448" stroke-width="0.8"/>' % f(y))
-    out.append('<path d="M269 60 L278 36 L309.5 10 L341 36 L350 60 Z" fill="url(#roof)" stroke="#05040a" '
-               'stroke-width="1.5"/>')
-    out.append('<path d="M278 36 H341 M273.5 48 H345.5" stroke="#262636" stroke-width="0.8"/>')
-    out.append('<path d="M309.5 10 V2 M306.5 5 H312.5" stroke="#2a2a38" stroke-width="1.5"/>')
-    out.append('<path d="M299 58 V47 L308.5 39 L318 47 V58 Z" fill="#221e2c" stroke="#05040a" stroke-width="1"/>')
+    ground = 449.5
+    mansion(out, ground, 172, 120, 57.5, 12, (206, 157, 233), section=False)
+    # A heavier band of stone every five floors, on the main block between the towers and on
+    # each tower as high as it rises.
+    def band_y(floor):
+        return (MARKER_TOP[floor] + MARKER_TOP[floor - 1]) / 30.0 + PICTURE_TOP + 3.5
+    for floor in STOREY_BANDS:
+        spans = [(l, r, top) for l, r, top in ((LEFT_TOWER[1], CENTRE_TOWER[0], 21),
+                                               (CENTRE_TOWER[1], RIGHT_TOWER[0], 21),
+                                               (LEFT_TOWER[0], LEFT_TOWER[1], 25), (RIGHT_TOWER[0], RIGHT_TOWER[1], 25),
+                                               (CENTRE_TOWER[0], CENTRE_TOWER[1], 30)) if floor <= top]
+        for l, r, _ in spans:
+            box(out, X(l), band_y(floor) - 1.1, X(r), band_y(floor) + 1.1, STONE, 0.5)
 
-    # Every window the marker sits on, one for each room the front view shows.
+    # Every window the marker sits on, one for each room the front view shows, lit as in every
+    # picture of the house; and the centre tower's window beside the front door.
+    parts = {9: (1, 0), 8: (0, 0), 6: (0, 1), 3: (2, 0), 1: (2, 2), 4: (0, 2), 5: (0, 3), 7: (3, 0)}
     places = ([(fl, r) for fl in range(2, 22) for r in (9, 8, 6, 3, 1, 4, 5, 7)]
               + [(1, r) for r in (9, 8, 6, 3, 4, 5, 7)]
               + [(fl, r) for fl in range(22, 31) for r in (3, 1)]
               + [(fl, r) for fl in range(22, 26) for r in (9, 7)] + [(22, 8)])
     for fl, r in places:
         x, y = marker_at(fl, r)
-        window(out, "window_%d_%d" % (fl, r), x - 1.5, y - 1, 12, 9, rng.random() < 0.42)
+        part, column = parts[r]
+        arched = fl == 1 or (part in (1, 3) and fl > 21)
+        window(out, "window_%d_%d" % (fl, r), x - 1.5, y - 1, 12, 9, is_lit(part, fl, column), arched)
+    window(out, "centre_tower_floor_1", X(4.65) - 6, marker_at(1, 3)[1] - 1, 12, 9, True, True)
+    # The attic's round window, always lit.
     ax, ay = marker_at(31, 3)
-    window(out, "window_31_3", ax - 1.5, ay - 1.5, 12, 10, True)
-    # The front door of the entrance hall, room 2 of floor 1.
+    cx, cy = ax + 4.5, ay + 3.5
+    out.append('<circle cx="%s" cy="%s" r="14" fill="url(#m-glow)"/>' % (f(cx), f(cy)))
+    out.append('<circle cx="%s" cy="%s" r="7.4" fill="%s" stroke="%s" stroke-width="0.7"/>'
+               % (f(cx), f(cy), STONE, OUTLINE))
+    out.append('<circle id="window_31_3" cx="%s" cy="%s" r="6.2" fill="url(#m-lit)" stroke="%s" stroke-width="0.6"/>'
+               % (f(cx), f(cy), OUTLINE))
+    out.append('<path d="M%s %s V%s M%s %s H%s" stroke="%s" stroke-width="0.6"/>'
+               % (f(cx), f(cy - 6.2), f(cy + 6.2), f(cx - 6.2), f(cy), f(cx + 6.2), OUTLINE))
+    # The front door under its lit fanlight, into the entrance hall (room 2 of floor 1).
     dx, dy = marker_at(1, 2)
-    out.append('<path id="window_1_2" d="M%s 452 V%s A8 8 0 0 1 %s %s V452 Z" fill="url(#lit)" stroke="#05040a" '
-               'stroke-width="1"/>' % (f(dx - 3.5), f(dy + 1), f(dx + 12.5), f(dy + 1)))
-    out.append('<path d="M%s %s V452" stroke="#3a1a0c" stroke-width="1"/>' % (f(dx + 4.5), f(dy - 7)))
-    out.append('<ellipse cx="%s" cy="452" rx="22" ry="9" fill="url(#glow)"/>' % f(dx + 4.5))
-    out.append(rect(dx - 7, 451.5, 23, 3, "#2a2834", ' stroke="#05040a" stroke-width="0.8"'))
+    l, r = 301, 325
+    mid, spring = (l + r) / 2, dy + 1
+    out.append('<ellipse cx="%s" cy="%s" rx="30" ry="14" fill="url(#m-glow)"/>' % (f(mid), f(ground - 6)))
+    out.append('<path d="M%s %s V%s A14 14 0 0 1 %s %s V%s Z" fill="%s" stroke="%s" stroke-width="0.8"/>'
+               % (f(l - 1.8), f(ground), f(spring), f(r + 1.8), f(spring), f(ground), STONE, OUTLINE))
+    out.append('<path id="window_1_2" d="M%s %s V%s A12 12 0 0 1 %s %s V%s Z" fill="#5a2418" stroke="%s" '
+               'stroke-width="1"/>' % (f(l), f(ground), f(spring), f(r), f(spring), f(ground), OUTLINE))
+    out.append('<path d="M%s %s A10.5 10.5 0 0 1 %s %s Z" fill="url(#m-lit)" stroke="%s" stroke-width="0.6"/>'
+               % (f(l + 1.5), f(spring), f(r - 1.5), f(spring), OUTLINE))
+    out.append('<path d="M%s %s V%s" stroke="%s" stroke-width="0.8"/>' % (f(mid), f(spring), f(ground), OUTLINE))
+    out.append(rect(l - 6, ground - 0.5, r - l + 12, 2, "#5a5464", ' stroke="%s" stroke-width="0.5"' % OUTLINE))
+    out.append(rect(l - 9, ground + 1.5, r - l + 18, 2, "#6a6474", ' stroke="%s" stroke-width="0.5"' % OUTLINE))
 
     # The grounds: the hill, the path to the door, the fence, the trees.
     out.append('<path d="M0 462 Q200 450 330 452 Q470 448 640 458 V480 H0 Z" fill="url(#hill)"/>')

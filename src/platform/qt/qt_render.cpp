@@ -1,6 +1,5 @@
 #include "platform/qt/qt_render.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -87,17 +86,9 @@ void DrawLabel(QPainter& painter, const Control& label) {
         case Alignment::Centre: flags |= Qt::AlignHCenter; break;
     }
     if (label.WordWrap()) flags |= Qt::TextWordWrap;
-    // The stand-in faces run wider than the ones the labels were laid out for; a wrapped caption
-    // that would not fit its label is set a little smaller rather than cut off.
-    QFont font = ToQFont(label.TextFont());
-    const QString caption = QString::fromStdString(label.Caption());
-    while (label.WordWrap() && font.pixelSize() > 7 &&
-           QFontMetricsF(font).boundingRect(place, flags, caption).height() > place.height()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    painter.setFont(font);
+    painter.setFont(ToQFont(label.TextFont()));
     painter.setPen(ToQColor(label.ForeColor()));
-    painter.drawText(place, flags, caption);
+    painter.drawText(place, flags, QString::fromStdString(label.Caption()));
 }
 
 void DrawShape(QPainter& painter, const Control& shape) {
