@@ -35,21 +35,6 @@ DEFS = """<defs>
 <radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">
 <stop offset="0" stop-color="#aab4ff" stop-opacity="0.3"/><stop offset="1" stop-color="#aab4ff" stop-opacity="0"/>
 </radialGradient>
-<linearGradient id="wall" x1="0" y1="0" x2="1" y2="0">
-<stop offset="0" stop-color="#15121c"/><stop offset="0.5" stop-color="#2a2436"/><stop offset="1" stop-color="#15121c"/>
-</linearGradient>
-<linearGradient id="tower" x1="0" y1="0" x2="1" y2="0">
-<stop offset="0" stop-color="#0e0c14"/><stop offset="0.6" stop-color="#2a2436"/><stop offset="1" stop-color="#15121c"/>
-</linearGradient>
-<linearGradient id="roof" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#0a0a12"/><stop offset="1" stop-color="#1c1c2a"/>
-</linearGradient>
-<linearGradient id="lit" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#ffd27a"/><stop offset="1" stop-color="#c0662a"/>
-</linearGradient>
-<linearGradient id="dark" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="#1e2644"/><stop offset="1" stop-color="#0a0c18"/>
-</linearGradient>
 <linearGradient id="hill" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#0c1416"/><stop offset="1" stop-color="#050808"/>
 </linearGradient>
