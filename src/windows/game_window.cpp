@@ -24,6 +24,7 @@ GameWindow::GameWindow(Program& program)
     passages_ = std::make_unique<Passages>(*scene_, state_, runtime_);
     hazards_ = std::make_unique<Hazards>(program_, *scene_);
     roomObjects_ = std::make_unique<RoomObjects>(program_, *scene_, *hazards_);
+    cheats_ = std::make_unique<Cheats>(program_, *scene_);
     BindSceneHandlers();
 
     form_.onLoad = [this] { InitGameWindow(); };
@@ -104,6 +105,10 @@ void GameWindow::BindSceneHandlers() {
     scene.Timer(GameTimer::GameOverTimer).onTick = [this] { hazards_->GameOverTick(); };
     scene.Timer(GameTimer::BombCountdownTimer).onTick = [this] { hazards_->BombCountdownTick(); };
     scene.Timer(GameTimer::SnakeEncounterTimer).onTick = [this] { hazards_->SnakeEncounterTick(); };
+
+    form_["CheatButton"].onClick = [this] { cheats_->JumpToEndGame(); };
+    form_["CheatMapButton"].onClick = [this] { cheats_->OpenRoomJumpMap(); };
+    scene.Timer(GameTimer::RoomJumpWatchTimer).onTick = [this] { cheats_->RoomJumpWatchTick(); };
 }
 
 void GameWindow::InitGameWindow() {

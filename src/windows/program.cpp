@@ -5,6 +5,8 @@
 #include "objects/digit_lock.h"
 #include "objects/password_door_dialog.h"
 #include "objects/snake_fight.h"
+#include "frontend/house_map.h"
+#include "objects/room_jump_map.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -22,6 +24,8 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     passwordDoor_ = std::make_unique<PasswordDoorDialog>(*this);
     snakeFight_ = std::make_unique<SnakeFight>(*this);
     digitLock_ = std::make_unique<DigitLock>(*this);
+    roomJumpMap_ = std::make_unique<RoomJumpMap>(*this);
+    houseMap_ = std::make_unique<HouseMapWindow>(*this);
 }
 
 Program::~Program() = default;
@@ -45,6 +49,10 @@ void Program::LeaveGame() {
             if (control->Kind() == platform::ControlKind::Timer) control->Disable();
         }
     }
+    // A map left open must not let a later player, who typed no code, jump.
+    roomJumpMap_->GetForm().Hide();
+    game["RoomJumpWatchTimer"].Disable();
+    houseMap_->HideIfOpenedFromGame();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -67,7 +75,8 @@ void Program::ShowPasswordDoor() { passwordDoor_->GetForm().Show(); }
 void Program::ShowDigitLock() { digitLock_->GetForm().Show(); }
 void Program::ShowSnakeFight() { snakeFight_->GetForm().Show(); }
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
-void Program::ShowHouseMap() {}
+// Opened while the game window is shown, the map belongs to that game.
+void Program::ShowHouseMap() { houseMap_->Open(gameWindow_->GetForm().Shown()); }
 void Program::ShowAbout() {}
 void Program::ShowHowToPlay() {}
 

@@ -18,6 +18,8 @@ class HallOfFameWindow;
 class PasswordDoorDialog;
 class SnakeFight;
 class DigitLock;
+class RoomJumpMap;
+class HouseMapWindow;
 
 class Program {
 public:
@@ -37,6 +39,8 @@ public:
     PasswordDoorDialog& PasswordDoor() { return *passwordDoor_; }
     SnakeFight& Fight() { return *snakeFight_; }
     DigitLock& Lock() { return *digitLock_; }
+    RoomJumpMap& RoomJump() { return *roomJumpMap_; }
+    HouseMapWindow& HouseMap() { return *houseMap_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<PasswordDoorDialog> passwordDoor_;
     std::unique_ptr<SnakeFight> snakeFight_;
     std::unique_ptr<DigitLock> digitLock_;
+    std::unique_ptr<RoomJumpMap> roomJumpMap_;
+    std::unique_ptr<HouseMapWindow> houseMap_;
 };
 
 }  // namespace quorvane
