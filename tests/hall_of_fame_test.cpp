@@ -104,12 +104,15 @@ TEST_F(HallOfFameTest, AFullTableIsWrittenBackUnchanged) {
 }
 
 TEST_F(HallOfFameTest, FileTroubleNeverEndsTheGameOrWipesTheTable) {
-    // An unreadable table is shown empty and never written over.
+    // An unreadable table is shown empty, said so and never written over.
     ::mkdir("Quor.dat", 0755);
+    backend.QueueAnswer({Answer::OK});
     Record("Winner", 10);
     EXPECT_EQ(Hall()["Label3"].Caption(), "");
     EXPECT_TRUE(std::filesystem::is_directory("Quor.dat"));
-    EXPECT_TRUE(backend.boxes.empty());
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].text, "The Hall of Fame could not be read.");
+    EXPECT_EQ(backend.beeps, 1);
     std::filesystem::remove("Quor.dat");
 
     // A write that fails (a full disk, a folder that takes no writes): a beep and a message,
@@ -118,11 +121,25 @@ TEST_F(HallOfFameTest, FileTroubleNeverEndsTheGameOrWipesTheTable) {
     backend.QueueAnswer({Answer::OK});
     Record("Winner", 10);
     RecordFile::failWriteAfterBytes = -1;
-    EXPECT_EQ(backend.beeps, 1);
+    EXPECT_EQ(backend.beeps, 2);
+    EXPECT_EQ(backend.boxes.back().text, "The Hall of Fame could not be saved.");
     EXPECT_EQ(backend.boxes.back().code, 48);
     EXPECT_FALSE(PathExists("Quor.dat"));
     runtime.Click(Hall()["HallExitButton"]);
     EXPECT_TRUE(runtime.Ended());
+}
+
+TEST_F(HallOfFameTest, TheScoreIsCutToSixteenBitsBeforeANegativeOneBecomesNought) {
+    const struct {
+        Int moves;
+        Int score;
+    } cases[] = {{100, 9900}, {10000, 0}, {12000, 0}, {-30000, 0}, {-32768, 0}, {-5536, 15536}};
+    for (const auto& c : cases) {
+        Record("Player", c.moves);
+        EXPECT_EQ(State().Score, c.score) << c.moves;
+    }
+    const auto table = HallOfFameFile().Read();
+    for (const auto& entry : *table) EXPECT_GE(entry.score, 0);
 }
 
 TEST_F(HallOfFameTest, ALongNameIsStoredCutToItsRecord) {

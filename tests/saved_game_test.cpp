@@ -275,5 +275,32 @@ TEST_F(SavedGameTest, TheMainMenusLoadStartsTheGameWindowWithTheFile) {
     EXPECT_TRUE(GetScene()[Element::Note].Visible());
 }
 
+TEST_F(SavedGameTest, EachLoadDialogOpensWithTheFileItsLastUsePicked) {
+    std::filesystem::create_directory("games");
+    State().PlayerName = "Kept";
+    Save("games/kept.qrv");
+    const std::string kept = folder_ + "/games/kept.qrv";
+    Load(kept);
+    backend.QueueFile(std::nullopt);
+    runtime.ChooseMenu(Frame("mnuFileLoad"));
+    backend.QueueFile(std::nullopt);
+    runtime.Dispatch([&] { program->Menu().LoadGameFromMenu(); });
+    backend.QueueFile(kept);
+    runtime.Dispatch([&] { program->Menu().LoadGameFromMenu(); });
+    backend.QueueFile(std::nullopt);
+    runtime.Dispatch([&] { program->Menu().LoadGameFromMenu(); });
+
+    std::vector<std::string> offered;
+    for (const auto& dialog : backend.dialogs) offered.push_back(dialog.title + ": " + dialog.fileName);
+    EXPECT_EQ(offered, (std::vector<std::string>{
+                           "Save Game: *.qrv",
+                           "Load Game: ",               // the game window's first load
+                           "Load Game: " + kept,        // and its next, after a cancel too
+                           "Load Game: ",               // the main menu's own, still unused
+                           "Load Game: ",
+                           "Load Game: " + kept,
+                       }));
+}
+
 }  // namespace
 }  // namespace quorvane

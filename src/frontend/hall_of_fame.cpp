@@ -69,7 +69,8 @@ void HallOfFameWindow::ShowTable(const HallOfFameTable& table) {
 
 void HallOfFameWindow::UpdateHallOfFame() {
     if (state_.PlayerName == "qrvroamplan" || state_.PlayerName == "qrvlock") state_.PlayerName = "Cheater";
-    const int score = 10000 - state_.MoveCount;
+    // In 16 bits first, then the cut: a move count below zero must not wrap to a negative score.
+    const auto score = static_cast<Int>(10000 - state_.MoveCount);
     state_.Score = static_cast<Int>(score < 0 ? 0 : score);
     form_.SetPicture("MansionNightPicture");
 
@@ -86,8 +87,10 @@ void HallOfFameWindow::UpdateHallOfFame() {
     form_["HallExitButton"].Show();
     auto table = file_.Read();
     if (!table) {
-        // A table that cannot be read is never written over.
+        // A table that cannot be read is never written over; the winner leaves by "Exit" as ever.
         ShowTable(HallOfFameTable{});
+        runtime_.Beep();
+        runtime_.MsgBox("The Hall of Fame could not be read.", 48, "The Quorvane");
         return;
     }
     if (const auto rank = InsertScore(*table, state_.PlayerName, state_.Score)) {

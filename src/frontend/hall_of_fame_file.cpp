@@ -1,34 +1,44 @@
 #include "frontend/hall_of_fame_file.h"
 
+#include <exception>
+
 #include "state/record_file.h"
 
 namespace quorvane {
 
 std::optional<HallOfFameTable> HallOfFameFile::Read() const {
-    HallOfFameTable table{};
-    if (!PathExists(path_)) return table;
-    const auto file = RecordFile::Read(path_);
-    if (!file) return std::nullopt;
-    for (int rank = 0; rank < 10; ++rank) {
-        // A name whose length runs past its record reads as no name rather than as garbage.
-        table[rank].name = file->ReadText(rank + 1).value_or("");
-        table[rank].score = file->ReadInt(11 + rank);
+    try {
+        HallOfFameTable table{};
+        if (!PathExists(path_)) return table;
+        const auto file = RecordFile::Read(path_);
+        if (!file) return std::nullopt;
+        for (int rank = 0; rank < 10; ++rank) {
+            // A name whose length runs past its record reads as no name rather than as garbage.
+            table[rank].name = file->ReadText(rank + 1).value_or("");
+            table[rank].score = file->ReadInt(11 + rank);
+        }
+        return table;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return table;
 }
 
 bool HallOfFameFile::Write(const HallOfFameTable& table) const {
-    RecordFile file;
-    if (PathExists(path_)) {
-        auto old = RecordFile::Read(path_);
-        if (!old) return false;
-        file = *old;
+    try {
+        RecordFile file;
+        if (PathExists(path_)) {
+            auto old = RecordFile::Read(path_);
+            if (!old) return false;
+            file = std::move(*old);
+        }
+        for (int rank = 0; rank < 10; ++rank) {
+            file.WriteText(rank + 1, table[rank].name.substr(0, RecordFile::kMaxTextLength));
+            file.WriteInt(11 + rank, table[rank].score);
+        }
+        return file.Save(path_);
+    } catch (const std::exception&) {
+        return false;
     }
-    for (int rank = 0; rank < 10; ++rank) {
-        file.WriteText(rank + 1, table[rank].name.substr(0, RecordFile::kMaxTextLength));
-        file.WriteInt(11 + rank, table[rank].score);
-    }
-    return file.Save(path_);
 }
 
 void HallOfFameFile::CreateIfMissing() const {

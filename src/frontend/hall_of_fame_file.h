@@ -21,7 +21,7 @@ class HallOfFameFile {
 public:
     explicit HallOfFameFile(std::string path = "Quor.dat") : path_(std::move(path)) {}
 
-    // The table; a missing file is an empty table, an unreadable one is none.
+    // The table; a missing file is an empty table, an unreadable one (any error) is none.
     std::optional<HallOfFameTable> Read() const;
     // Writes all twenty records, durably; a name that does not fit its record is cut to fit.
     bool Write(const HallOfFameTable& table) const;

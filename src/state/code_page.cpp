@@ -39,10 +39,29 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 char FromUnicode(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c < 0x100)) return static_cast<char>(c);
+    // The five bytes the code page leaves undefined came in as the controls of their own number.
+    if (c < 0xA0 && kHighControls[c - 0x80] == 0) return static_cast<char>(c);
     for (int i = 0; i < 32; ++i) {
         if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
     }
     return '?';
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0: a stray continuation
+// byte, a cut sequence, an overlong form or a surrogate is one '?' per byte.
+int SequenceLength(const std::string& text, std::size_t at, char32_t& c) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return 0;
+    return length;
 }
 }  // namespace
 
@@ -56,17 +75,10 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
 std::string Utf8ToCp1252(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > utf8.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += FromUnicode(c);
-        i += length;
+        char32_t c = 0;
+        const int length = SequenceLength(utf8, i, c);
+        out += length ? FromUnicode(c) : '?';
+        i += length ? length : 1;
     }
     return out;
 }

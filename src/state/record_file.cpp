@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace quorvane {
 
 long long RecordFile::failWriteAfterBytes = -1;
 void (*RecordFile::beforeRename)() = nullptr;
+void (*RecordFile::whileReading)() = nullptr;
 
 namespace {
 std::size_t Offset(int record) { return static_cast<std::size_t>(record - 1) * RecordFile::kRecordLength; }
@@ -70,6 +73,10 @@ bool IsRegularFile(const std::string& path) {
 }
 
 std::optional<RecordFile> RecordFile::Read(const std::string& path, std::string* error) {
+    return ReadAtMost(path, kMaxFileSize, error);
+}
+
+std::optional<RecordFile> RecordFile::ReadAtMost(const std::string& path, long long limit, std::string* error) {
     // Non-blocking, so that a FIFO given as a saved game cannot hold the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -77,25 +84,34 @@ std::optional<RecordFile> RecordFile::Read(const std::string& path, std::string*
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         SetError(error, "not a record file");
         return std::nullopt;
     }
-    RecordFile file;
-    unsigned char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            SetError(error, std::strerror(errno));
-            ::close(fd);
-            return std::nullopt;
+    std::optional<RecordFile> file;
+    // The size the file reports refuses a large file early; the read itself stops one byte past
+    // the limit, which tells a file too large from one that ends there.
+    const char* failure = info.st_size > limit ? "too large for a record file" : nullptr;
+    try {
+        const auto most = static_cast<std::size_t>(limit) + 1;
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[4096];
+        while (!failure && bytes.size() < most) {
+            if (whileReading) whileReading();
+            const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, most - bytes.size()));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) failure = std::strerror(errno);
+            if (got <= 0) break;
+            bytes.insert(bytes.end(), buffer, buffer + got);
         }
-        if (got == 0) break;
-        file.bytes_.insert(file.bytes_.end(), buffer, buffer + got);
+        if (!failure && bytes.size() >= most) failure = "too large for a record file";
+        if (!failure) file = FromBytes(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
     }
     ::close(fd);
+    if (failure) SetError(error, failure);
     return file;
 }
 
@@ -147,23 +163,59 @@ bool RecordFile::WriteText(int record, const std::string& text) {
     return true;
 }
 
+std::string RecordFile::TemporaryPathOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "." + name + ".tmp";
+}
+
+namespace {
+// The whole content over the file itself, then synced: for a folder that takes no new file.
+// A failure here can leave the file half written, which the temporary file exists to avoid.
+bool WriteInPlace(const std::string& path, const std::vector<unsigned char>& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    errno = 0;
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, bytes.data(), bytes.size()) &&
+                   ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written) SetError(error, errno ? std::strerror(errno) : "write failed");
+    return written;
+}
+}  // namespace
+
 bool RecordFile::Save(const std::string& named, std::string* error) const {
     const std::string path = Resolved(named);
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
         SetError(error, "not a regular file");
         return false;
     }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // A file the player made read-only stays as it is, though the folder would let it be replaced.
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    // What a save that was killed left behind is removed, whatever it is (a link put there
+    // included), and the temporary file made anew.
+    const std::string temp = TemporaryPathOf(path);
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
+        if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, bytes_, error);
         SetError(error, std::strerror(errno));
         return false;
     }
     // The new file keeps the old one's permissions, or the usual ones for a new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask));
+    ::fchmod(fd, exists ? (info.st_mode & 07777) : (0666 & ~mask));
+    errno = 0;
     const bool written = WriteAll(fd, bytes_.data(), bytes_.size()) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && beforeRename) beforeRename();

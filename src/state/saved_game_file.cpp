@@ -1,5 +1,7 @@
 #include "state/saved_game_file.h"
 
+#include <exception>
+
 namespace quorvane {
 
 namespace {
@@ -45,6 +47,41 @@ bool WriteSavedGame(const SavedGame& game, RecordFile& file) {
     for (const SavedInt& field : kSavedInts) file.WriteInt(field.record, game.*field.saved);
     for (int i = 0; i < 9; ++i) file.WriteInt(kFirstKeyRecord + i, game.keys[i]);
     return true;
+}
+
+SaveReadResult LoadSavedGameFile(const std::string& path, SavedGame& game) {
+    try {
+        const auto file = RecordFile::Read(path);
+        return file ? ParseSavedGame(*file, game) : SaveReadResult::Damaged;
+    } catch (const std::exception&) {
+        return SaveReadResult::Damaged;
+    }
+}
+
+SaveReadResult CheckSavedGameFile(const std::string& path) {
+    try {
+        const auto file = RecordFile::Read(path);
+        if (!file) return SaveReadResult::Damaged;
+        return file->ReadText(1) == std::optional<std::string>(kSaveSignature) ? SaveReadResult::Loaded
+                                                                               : SaveReadResult::NotOurs;
+    } catch (const std::exception&) {
+        return SaveReadResult::Damaged;
+    }
+}
+
+bool SaveSavedGameFile(const SavedGame& game, const std::string& path) {
+    try {
+        // The new file starts from the old one's bytes, so records past the game's are kept.
+        RecordFile file;
+        if (PathExists(path)) {
+            auto old = RecordFile::Read(path);
+            if (!old) return false;
+            file = std::move(*old);
+        }
+        return WriteSavedGame(game, file) && file.Save(path);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 SavedGame SavedGameOf(const GameState& state) {

@@ -2,6 +2,7 @@
 // The saved game: eighteen records of a record file, the version signature first.
 
 #include <array>
+#include <string>
 
 #include "state/game_state.h"
 #include "state/record_file.h"
@@ -32,6 +33,14 @@ SaveReadResult ParseSavedGame(const RecordFile& file, SavedGame& game);
 // The saved records written over the old content, which stays where they do not reach.
 // False when the name does not fit its record.
 bool WriteSavedGame(const SavedGame& game, RecordFile& file);
+
+// The file at path: read whole, then parsed. One that cannot be read (missing, not a regular
+// file, too large, no memory for it) is Damaged. Signature only: the main menu's check.
+SaveReadResult LoadSavedGameFile(const std::string& path, SavedGame& game);
+SaveReadResult CheckSavedGameFile(const std::string& path);
+// The game written durably over the file at path, starting from its old bytes. False on any
+// failure, the file then left as it was.
+bool SaveSavedGameFile(const SavedGame& game, const std::string& path);
 
 SavedGame SavedGameOf(const GameState& state);
 void ApplySavedGame(const SavedGame& game, GameState& state);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <exception>
 
 #include "state/record_file.h"
 
@@ -59,12 +60,16 @@ void SettingsFile::CreateIfMissing() const {
 }
 
 bool SettingsFile::Write(Record record, std::int16_t value) const {
-    MakeFolderOf(path_);
-    RecordFile file;
-    if (auto old = RecordFile::Read(path_)) file = *old;
-    else if (PathExists(path_)) return false;
-    file.WriteInt(record, value);
-    return file.Save(path_);
+    try {
+        MakeFolderOf(path_);
+        RecordFile file;
+        if (auto old = RecordFile::Read(path_)) file = std::move(*old);
+        else if (PathExists(path_)) return false;
+        file.WriteInt(record, value);
+        return file.Save(path_);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace quorvane

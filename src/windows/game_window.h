@@ -82,6 +82,8 @@ private:
     std::unique_ptr<Hazards> hazards_;
     std::unique_ptr<RoomObjects> roomObjects_;
     std::unique_ptr<Cheats> cheats_;
+    // The load dialog opens where its last use picked a file, with that name, while the program runs.
+    std::string lastLoadedFile_;
 };
 
 }  // namespace quorvane

@@ -3,7 +3,6 @@
 #include "windows/game_window.h"
 #include "windows/name_prompt.h"
 #include "windows/program.h"
-#include "state/record_file.h"
 #include "state/saved_game_file.h"
 
 namespace quorvane {
@@ -100,18 +99,14 @@ void MainMenu::LoadGameFromMenu() {
     // The reset comes first, so it has happened even when the load is cancelled or refused.
     ResetGameState(state_);
     const auto chosen =
-        runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
+        runtime_.FileDialog({platform::FileDialogMode::Open, lastLoadedFile_, kSavedGameFilter, ".qrv", "Load Game"});
     if (!chosen) return;
+    lastLoadedFile_ = *chosen;
     state_.SaveFileName = *chosen;
-    const auto file = RecordFile::Read(*chosen);
-    if (!file) {
+    const SaveReadResult result = CheckSavedGameFile(*chosen);
+    if (result != SaveReadResult::Loaded) {
         runtime_.Beep();
-        runtime_.MsgBox(kLoadErrorMessage, 48, "The Quorvane");
-        return;
-    }
-    if (file->ReadText(1) != std::optional<std::string>(kSaveSignature)) {
-        runtime_.Beep();
-        runtime_.MsgBox(kNotOursMessage, 48, "The Quorvane");
+        runtime_.MsgBox(result == SaveReadResult::NotOurs ? kNotOursMessage : kLoadErrorMessage, 48, "The Quorvane");
         return;
     }
     state_.LoadOnStart = 1;

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu, the hub between games: new game, load, the house map and the Hall of Fame.
 
+#include <string>
+
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
@@ -35,6 +37,8 @@ private:
     platform::Form form_;
     Int FadeLevel = 0;
     Text MenuMusicFile;
+    // The load dialog opens where its last use picked a file, with that name, while the program runs.
+    std::string lastLoadedFile_;
 };
 
 }  // namespace quorvane

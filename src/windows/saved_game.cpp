@@ -23,15 +23,7 @@ void GameWindow::SaveGame() {
         state_.AfterSaveAction = 0;
         return;
     }
-    // The new file starts from the old one's bytes, so records past the game's are kept.
-    RecordFile file;
-    bool written = true;
-    if (PathExists(path)) {
-        auto old = RecordFile::Read(path);
-        written = old.has_value();
-        if (old) file = *old;
-    }
-    written = written && WriteSavedGame(SavedGameOf(state_), file) && file.Save(path);
+    const bool written = SaveSavedGameFile(SavedGameOf(state_), path);
     if (!written) {
         runtime_.Beep();
         runtime_.MsgBox(kSaveErrorMessage, 48, kTitle);
@@ -50,17 +42,18 @@ void GameWindow::LoadGame() {
     form_["LookUpButton"].Disable();
     std::string path;
     if (state_.LoadOnStart != 1) {
-        const auto chosen = runtime_.FileDialog({platform::FileDialogMode::Open, "", kSavedGameFilter, ".qrv", "Load Game"});
+        const auto chosen =
+            runtime_.FileDialog({platform::FileDialogMode::Open, lastLoadedFile_, kSavedGameFilter, ".qrv", "Load Game"});
         if (!chosen) return;
+        lastLoadedFile_ = *chosen;
         state_.SaveFileName = *chosen;
         path = *chosen;
     } else {
         path = state_.SaveFileName;
         state_.JustLoaded = 1;
     }
-    const auto file = RecordFile::Read(path);
     SavedGame game;
-    const SaveReadResult result = file ? ParseSavedGame(*file, game) : SaveReadResult::Damaged;
+    const SaveReadResult result = LoadSavedGameFile(path, game);
     if (result != SaveReadResult::Loaded) {
         runtime_.Beep();
         runtime_.MsgBox(result == SaveReadResult::NotOurs ? kNotOursMessage : kLoadErrorMessage, 48, kTitle);

@@ -1,4 +1,4 @@
-#include "saved_game_check.h"
+#include "fuzz_checks.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QPushButton>
 
 #include "platform/qt/qt_dialogs.h"
@@ -78,6 +79,13 @@ TEST(FileDialogTest, OpenAndSaveDialogsTakeTheRequestsSettings) {
     const auto open = BuildFileDialog({FileDialogMode::Open, "", "Quorvane Files (*.qrv)|*.qrv|", ".qrv", "Load Game"});
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open->fileMode(), QFileDialog::AnyFile) << "a missing file is the game's to report";
+}
+
+TEST(FileDialogTest, ALoadDialogGivenItsLastFileOpensInThatFolder) {
+    const QString folder = QDir::tempPath();
+    const auto open = BuildFileDialog({FileDialogMode::Open, (folder + "/last.qrv").toStdString(),
+                                       "Quorvane Files (*.qrv)|*.qrv|", ".qrv", "Load Game"});
+    EXPECT_EQ(open->directory().absolutePath(), QDir(folder).absolutePath());
 }
 
 }  // namespace
