@@ -1,7 +1,13 @@
 #include "windows/program.h"
 
+#include "frontend/about_box.h"
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
+#include "frontend/how_to_play.h"
+#include "frontend/intro_curtain.h"
+#include "frontend/startup_notice.h"
+#include "frontend/title_splash.h"
+#include "state/music.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -16,11 +22,20 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     namePrompt_ = std::make_unique<NamePrompt>(*this);
     arrivalScene_ = std::make_unique<ArrivalScene>(*this);
     hallOfFame_ = std::make_unique<HallOfFameWindow>(*this);
+    startupNotice_ = std::make_unique<StartupNotice>(*this);
+    introCurtain_ = std::make_unique<IntroCurtain>(*this);
+    titleSplash_ = std::make_unique<TitleSplash>(*this);
+    aboutBox_ = std::make_unique<AboutBox>(*this);
+    howToPlay_ = std::make_unique<HowToPlayWindow>(*this);
 }
 
 Program::~Program() = default;
 
 void Program::Start() {
+    runtime_.Dispatch([this] { startupNotice_->GetForm().Show(); });
+}
+
+void Program::StartAtMainMenu() {
     runtime_.Dispatch([this] { mainMenu_->GetForm().Show(); });
 }
 
@@ -32,6 +47,12 @@ void Program::ShowMainMenu() {
 void Program::LeaveGame() {
     platform::Form& game = gameWindow_->GetForm();
     for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
+    // The help windows go with the game they were opened in, and their tune with them.
+    platform::Form& about = aboutBox_->GetForm();
+    platform::Form& howToPlay = howToPlay_->GetForm();
+    if (about.Shown() || howToPlay.Shown()) SendMusic(state_, runtime_, "Stop ", "Quor2.Mid");
+    about.Hide();
+    howToPlay.Hide();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -55,7 +76,7 @@ void Program::ShowDigitLock() {}
 void Program::ShowSnakeFight() {}
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
 void Program::ShowHouseMap() {}
-void Program::ShowAbout() {}
-void Program::ShowHowToPlay() {}
+void Program::ShowAbout() { aboutBox_->GetForm().Show(); }
+void Program::ShowHowToPlay() { howToPlay_->GetForm().Show(); }
 
 }  // namespace quorvane

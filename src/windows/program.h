@@ -15,6 +15,11 @@ class MainMenu;
 class NamePrompt;
 class ArrivalScene;
 class HallOfFameWindow;
+class StartupNotice;
+class IntroCurtain;
+class TitleSplash;
+class AboutBox;
+class HowToPlayWindow;
 
 class Program {
 public:
@@ -31,9 +36,16 @@ public:
     NamePrompt& Prompt() { return *namePrompt_; }
     ArrivalScene& Arrival() { return *arrivalScene_; }
     HallOfFameWindow& HallOfFame() { return *hallOfFame_; }
+    StartupNotice& Notice() { return *startupNotice_; }
+    IntroCurtain& Curtain() { return *introCurtain_; }
+    TitleSplash& Splash() { return *titleSplash_; }
+    AboutBox& About() { return *aboutBox_; }
+    HowToPlayWindow& HowToPlay() { return *howToPlay_; }
 
-    // Process start: the first window loads and shows.
+    // Process start: the start-up notice, the curtain and the title splash, then the main menu.
     void Start();
+    // The process starts past its opening, at the main menu (tests that begin there).
+    void StartAtMainMenu();
 
     // Windows that other windows open.
     // The game window is being left for the main menu: the left game's hazards end with it.
@@ -66,6 +78,11 @@ private:
     std::unique_ptr<NamePrompt> namePrompt_;
     std::unique_ptr<ArrivalScene> arrivalScene_;
     std::unique_ptr<HallOfFameWindow> hallOfFame_;
+    std::unique_ptr<StartupNotice> startupNotice_;
+    std::unique_ptr<IntroCurtain> introCurtain_;
+    std::unique_ptr<TitleSplash> titleSplash_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<HowToPlayWindow> howToPlay_;
 };
 
 }  // namespace quorvane
