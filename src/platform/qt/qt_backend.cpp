@@ -38,8 +38,11 @@ QtBackend::QtBackend(MusicOptions music) : music_(std::move(music)) {
     wake_.setSingleShot(true);
     // The coarse default fires long intervals a few percent early.
     wake_.setTimerType(Qt::PreciseTimer);
+    // Only the ticks due at the wake: a tick that falls due again during a handler's sleep waits
+    // for the next wake, so the window system's events (a new window's first paint, a click) are
+    // handled between the ticks of an animation, as between any two timer messages.
     connect(&wake_, &QTimer::timeout, this, [this] {
-        if (runtime_) runtime_->FireDueTimers();
+        if (runtime_) runtime_->FireDueTimers(runtime_->NowMs());
     });
     // The game ends the program itself; a window closing or a box going away never does.
     QApplication::setQuitOnLastWindowClosed(false);
