@@ -22,8 +22,7 @@ IntroCurtain::IntroCurtain(Program& program)
     form_.SetShowInTaskbar(false);
     form_.SetWindowState(platform::WindowState::Maximised);
     // The captured screen lies in front until the first phase has slid it away.
-    auto& capture = form_.AddImage("ScrCap", "ScrCap", {0, 0, 0, 0});
-    capture.SetStretch(false);
+    form_.AddImage("ScrCap", "ScrCap", {0, 0, 0, 0}, "", false);
     auto& caption = form_.AddLabel("Label1", "CurtainCaption", {0, 0, 6855, 855}, "Prepare to conquer the mansion!");
     caption.SetBackColor(colors::Black);
     caption.SetForeColor(colors::White);

@@ -35,8 +35,8 @@ bool HeadlessBackend::MediaFileExists(const std::string& name) const {
     for (const fs::path& folder : folders) {
         if (fs::is_regular_file(folder / wanted, error)) return true;
         if (name.find('/') != std::string::npos) continue;
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            if (SameNameAnyCase(entry.path().filename().string(), name) && entry.is_regular_file(error)) return true;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            if (SameNameAnyCase(entry->path().filename().string(), name) && entry->is_regular_file(error)) return true;
         }
     }
     return false;
