@@ -31,9 +31,10 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    // The program starts at the main menu; the tests of a game begin at its entrance.
+    // The program starts past its opening, at the main menu; the tests of a game begin at its
+    // entrance.
     void Start() {
-        program->Start();
+        program->StartAtMainMenu();
         backend.Wait(3000);   // the main menu's title fade and background slide
         runtime.Dispatch([&] {
             program->HideMenuAndPrompt();

@@ -132,11 +132,13 @@ TEST_F(GameWindowTest, DelayedSoundPlaysOnceEightSecondsLater) {
     Start();
     runtime.Dispatch([&] { GetScene().Timer(GameTimer::DelayedSoundTimer).Enable(); });
     backend.Wait(7999);
-    EXPECT_TRUE(backend.sounds.empty());
+    EXPECT_EQ(backend.beeps, 0);
     backend.Wait(1);
-    EXPECT_EQ(backend.sounds, (std::vector<std::string>{"program"}));
+    // The sound is named by the program's folder, which no wave file answers: the desktop beeps.
+    EXPECT_TRUE(backend.sounds.empty());
+    EXPECT_EQ(backend.beeps, 1);
     backend.Wait(30000);
-    EXPECT_EQ(backend.sounds.size(), 1u);
+    EXPECT_EQ(backend.beeps, 1);
 }
 
 TEST_F(GameWindowTest, SavePromptAppearsOnlyForAnUnsavedGame) {

@@ -1,6 +1,9 @@
 // The form runtime's rules of time, activation, clicks, loading and boxes, on virtual time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
 
@@ -273,6 +276,38 @@ TEST_F(RuntimeTest, RandomDrawsStayBelowOne) {
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1.0);
     }
+}
+
+// What a player hears: a sound whose name no media file answers is the desktop's beep.
+TEST_F(RuntimeTest, ASoundIsRecordedOnlyWhenAMediaFileAnswersItsName) {
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/quorvane-sound-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    std::ofstream("Own.WAV") << "RIFF";
+    fs::create_directory("Folder.wav");
+    struct Case {
+        const char* name;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"Thunder.wav", true},   // the game's own, spelled in another case
+        {"own.wav", true},       // the current folder's
+        {"Quor9.Wav", false},    // no such file
+        {"Folder.wav", false},   // a folder
+        {"", false},
+        {folder, false},         // a folder named by its path, as the program's folder is
+    };
+    for (const Case& c : cases) {
+        backend.sounds.clear();
+        backend.beeps = 0;
+        runtime.PlaySound(c.name);
+        EXPECT_EQ(backend.sounds, c.heard ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(backend.beeps, c.heard ? 0 : 1) << c.name;
+    }
+    fs::current_path(previous);
+    fs::remove_all(folder);
 }
 
 }  // namespace

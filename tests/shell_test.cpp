@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(ShellTest, TheMenuTitleFadesInAndTheBackgroundRisesToTheTop) {
-    program->Start();
+    program->StartAtMainMenu();
     EXPECT_EQ(backend.music, (std::vector<std::string>{"Play Quor8.Mid", "Stop Quor.Mid", "Stop Quor4.Mid",
                                                       "Stop Quor5.Mid", "Stop Quor7.Mid"}));
     std::vector<int> greys;
@@ -59,7 +59,7 @@ TEST_F(ShellTest, TheMenuTitleFadesInAndTheBackgroundRisesToTheTop) {
 }
 
 TEST_F(ShellTest, AnActivationDuringTheFadeStartsItAgainAndReturningKeepsTheColour) {
-    program->Start();
+    program->StartAtMainMenu();
     backend.Wait(200);
     const int midway = Menu()["MenuTitle"].ForeColor().r;
     EXPECT_GT(midway, 11);
@@ -88,7 +88,7 @@ TEST_F(ShellTest, AnActivationDuringTheFadeStartsItAgainAndReturningKeepsTheColo
 }
 
 TEST_F(ShellTest, TheNamePromptRefusesAnEmptyNameAndKnowsTheEndGameCode) {
-    program->Start();
+    program->StartAtMainMenu();
     backend.Wait(3000);
     runtime.Click(Menu()["NewGameButton"]);
     EXPECT_EQ(runtime.Active(), &Prompt());
@@ -129,7 +129,7 @@ TEST_F(ShellTest, ANewGameArrivesAtTheEntranceWithTheSettingsReadAgain) {
     SettingsFile settings(folder_ + "/settings.dat");
     settings.Write(SettingsFile::kSound, 1);
     settings.Write(SettingsFile::kThunder, 1);
-    program->Start();
+    program->StartAtMainMenu();
     backend.Wait(3000);
     for (double value : {0.5, 0.0, 0.1, 0.9}) backend.QueueRandom(value);   // rolls 2, 1, 1, 3
     runtime.Click(Menu()["NewGameButton"]);

@@ -44,7 +44,8 @@ public:
     virtual ScreenInfo Screen() = 0;
     // The folder the program runs from.
     virtual std::string ProgramFolder() = 0;
-    // A picture of the whole desktop; its name can be given to an image or a window.
+    // A picture of the whole desktop at the screen's pixel size, kept in memory only; its name can
+    // be given to an image or a window. Black where the platform shows nothing of its screen.
     virtual std::string CaptureDesktop() = 0;
 
     // A scripted draw for the random source, if any is queued.

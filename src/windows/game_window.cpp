@@ -52,8 +52,8 @@ GameWindow::GameWindow(Program& program)
     form_["mnuMusicAxel"].onClick = [this] { SelectMusic(4); };
     form_["mnuMusicOverdrive"].onClick = [this] { SelectMusic(5); };
     form_["mnuMusicNone"].onClick = [this] { SelectMusic(0); };
-    form_["mnuHelpPlay"].onClick = [this] { program_.ShowHowToPlay(); };
-    form_["mnuAbout"].onClick = [this] { program_.ShowAbout(); };
+    form_["mnuHelpPlay"].onClick = [this] { ShowHowToPlay(); };
+    form_["mnuAbout"].onClick = [this] { ShowAbout(); };
 
     form_["ThunderTimer"].onTick = [this] { ThunderTick(); };
     form_["PositionLabelTimer"].onTick = [this] { PositionLabelTick(); };
@@ -216,6 +216,18 @@ void GameWindow::ExitProgram() { runtime_.End(); }
 
 void GameWindow::ShowDistributorMessage() {
     runtime_.MsgBox(kDistributorMessage, 64, "The Quorvane 3.0", "DEMO.HLP", 1000);
+}
+
+void GameWindow::ShowAbout() {
+    form_["MusicLoopTimer"].Disable();
+    StopFiveTunes(state_, runtime_);
+    program_.ShowAbout();
+}
+
+void GameWindow::ShowHowToPlay() {
+    form_["MusicLoopTimer"].Disable();
+    StopFiveTunes(state_, runtime_);
+    program_.ShowHowToPlay();
 }
 
 void GameWindow::PositionLabelTick() {

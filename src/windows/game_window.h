@@ -37,6 +37,9 @@ public:
     void ReturnToMainMenu();
     void ExitProgram();
     void ShowDistributorMessage();
+    // The Help menu: the game's tune and music loop stop before the help window shows.
+    void ShowAbout();
+    void ShowHowToPlay();
     void CloseGameWindow();
     void PositionLabelTick();
     void BlackoutEndTick();

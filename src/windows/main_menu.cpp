@@ -1,5 +1,6 @@
 #include "windows/main_menu.h"
 
+#include "frontend/title_splash.h"
 #include "windows/game_window.h"
 #include "windows/name_prompt.h"
 #include "windows/program.h"
@@ -66,6 +67,7 @@ void MainMenu::ResizeMainMenu() {
 
 void MainMenu::CloseMainMenu() {
     SendMenuMusic("Stop ", "Quor8.Mid");
+    program_.Splash().GetForm().Unload();
     runtime_.End();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/name_prompt.h"
 
+#include "frontend/border_painter.h"
 #include "state/code_page.h"
 #include "windows/program.h"
 
@@ -27,7 +28,10 @@ NamePrompt::NamePrompt(Program& program)
     ok.onClick = [this] { ConfirmPlayerName(); };
     form_.onLoad = [this] { form_.CentreOnScreen(); };
     form_.onActivate = [this] { FocusNameBox(); };
+    form_.onPaint = [this](platform::Canvas& canvas) { PaintBorders(canvas); };
 }
+
+void NamePrompt::PaintBorders(platform::Canvas& canvas) { DrawSunkenBorders(form_, canvas); }
 
 void NamePrompt::FocusNameBox() { form_["NameBox"].SetFocus(); }
 

@@ -15,6 +15,7 @@ public:
 
     platform::Form& GetForm() { return form_; }
     void FocusNameBox();
+    void PaintBorders(platform::Canvas& canvas);
     void ConfirmPlayerName();
 
 private:

@@ -1,12 +1,18 @@
 #include "windows/program.h"
 
+#include "frontend/about_box.h"
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
+#include "frontend/house_map.h"
+#include "frontend/how_to_play.h"
+#include "frontend/intro_curtain.h"
+#include "frontend/startup_notice.h"
+#include "frontend/title_splash.h"
 #include "objects/digit_lock.h"
 #include "objects/password_door_dialog.h"
-#include "objects/snake_fight.h"
-#include "frontend/house_map.h"
 #include "objects/room_jump_map.h"
+#include "objects/snake_fight.h"
+#include "state/music.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -26,11 +32,20 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     digitLock_ = std::make_unique<DigitLock>(*this);
     roomJumpMap_ = std::make_unique<RoomJumpMap>(*this);
     houseMap_ = std::make_unique<HouseMapWindow>(*this);
+    startupNotice_ = std::make_unique<StartupNotice>(*this);
+    introCurtain_ = std::make_unique<IntroCurtain>(*this);
+    titleSplash_ = std::make_unique<TitleSplash>(*this);
+    aboutBox_ = std::make_unique<AboutBox>(*this);
+    howToPlay_ = std::make_unique<HowToPlayWindow>(*this);
 }
 
 Program::~Program() = default;
 
 void Program::Start() {
+    runtime_.Dispatch([this] { startupNotice_->GetForm().Show(); });
+}
+
+void Program::StartAtMainMenu() {
     runtime_.Dispatch([this] { mainMenu_->GetForm().Show(); });
 }
 
@@ -53,6 +68,12 @@ void Program::LeaveGame() {
     roomJumpMap_->GetForm().Hide();
     game["RoomJumpWatchTimer"].Disable();
     houseMap_->HideIfOpenedFromGame();
+    // The help windows go with the game they were opened in, and their tune with them.
+    platform::Form& about = aboutBox_->GetForm();
+    platform::Form& howToPlay = howToPlay_->GetForm();
+    if (about.Shown() || howToPlay.Shown()) SendMusic(state_, runtime_, "Stop ", "Quor2.Mid");
+    about.Hide();
+    howToPlay.Hide();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -77,7 +98,7 @@ void Program::ShowSnakeFight() { snakeFight_->GetForm().Show(); }
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
 // Opened while the game window is shown, the map belongs to that game.
 void Program::ShowHouseMap() { houseMap_->Open(gameWindow_->GetForm().Shown()); }
-void Program::ShowAbout() {}
-void Program::ShowHowToPlay() {}
+void Program::ShowAbout() { aboutBox_->GetForm().Show(); }
+void Program::ShowHowToPlay() { howToPlay_->GetForm().Show(); }
 
 }  // namespace quorvane

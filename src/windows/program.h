@@ -20,6 +20,11 @@ class SnakeFight;
 class DigitLock;
 class RoomJumpMap;
 class HouseMapWindow;
+class StartupNotice;
+class IntroCurtain;
+class TitleSplash;
+class AboutBox;
+class HowToPlayWindow;
 
 class Program {
 public:
@@ -41,9 +46,16 @@ public:
     DigitLock& Lock() { return *digitLock_; }
     RoomJumpMap& RoomJump() { return *roomJumpMap_; }
     HouseMapWindow& HouseMap() { return *houseMap_; }
+    StartupNotice& Notice() { return *startupNotice_; }
+    IntroCurtain& Curtain() { return *introCurtain_; }
+    TitleSplash& Splash() { return *titleSplash_; }
+    AboutBox& About() { return *aboutBox_; }
+    HowToPlayWindow& HowToPlay() { return *howToPlay_; }
 
-    // Process start: the first window loads and shows.
+    // Process start: the start-up notice, the curtain and the title splash, then the main menu.
     void Start();
+    // The process starts past its opening, at the main menu (tests that begin there).
+    void StartAtMainMenu();
 
     // Windows that other windows open.
     // The game window is being left for the main menu: the left game's hazards end with it.
@@ -81,6 +93,11 @@ private:
     std::unique_ptr<DigitLock> digitLock_;
     std::unique_ptr<RoomJumpMap> roomJumpMap_;
     std::unique_ptr<HouseMapWindow> houseMap_;
+    std::unique_ptr<StartupNotice> startupNotice_;
+    std::unique_ptr<IntroCurtain> introCurtain_;
+    std::unique_ptr<TitleSplash> titleSplash_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<HowToPlayWindow> howToPlay_;
 };
 
 }  // namespace quorvane

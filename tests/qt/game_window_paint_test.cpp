@@ -19,7 +19,7 @@ class GameWindowPaintTest : public ::testing::Test {
 protected:
     GameWindowPaintTest() : program(runtime, SettingsFile(std::filesystem::temp_directory_path() / "paint-test.dat")) {
         backend.Attach(runtime);
-        program.Start();
+        program.StartAtMainMenu();
         runtime.Dispatch([&] {
             program.HideMenuAndPrompt();
             program.ReloadGameWindow();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPixmap>
+#include <set>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_pictures.h"
@@ -190,6 +191,22 @@ TEST(PictureCacheTest, AnSvgIsRenderedOncePerSizeAndRatio) {
     EXPECT_NE(cache.Pixmap(name, QSizeF(30, 20), 1).cacheKey(), once.cacheKey());
     EXPECT_FALSE(cache.Has("NoSuchPicture"));
     EXPECT_TRUE(cache.Pixmap("NoSuchPicture", QSizeF(30, 20), 1).isNull());
+}
+
+// A zoom or a squeeze asks for a new size at every step; only a few are rendered, the others
+// are drawn scaled down from the nearest larger rendering.
+TEST(PictureCacheTest, APictureDrawnAtEverNewSizesIsRenderedAtAFew) {
+    PictureCache cache;
+    std::set<qint64> renderings;
+    for (int step = 0; step < 60; ++step) {
+        const QSizeF size(20 + step * 5, 15 + step * 4);
+        const QPixmap pixmap = cache.Pixmap("TitlePicture", size, 1);
+        EXPECT_GE(pixmap.width(), size.width()) << step;
+        EXPECT_GE(pixmap.height(), size.height()) << step;
+        renderings.insert(pixmap.cacheKey());
+    }
+    EXPECT_LT(renderings.size(), static_cast<std::size_t>(PictureCache::kExactSizes + 10));
+    EXPECT_EQ(cache.Pixmap("TitlePicture", QSizeF(20, 15), 1).size(), QSize(20, 15)) << "the first sizes are exact";
 }
 
 TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {

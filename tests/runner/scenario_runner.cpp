@@ -118,7 +118,7 @@ public:
     void Run(const Step& step) {
         const auto& t = step.tokens;
         const std::string& verb = t[0].text;
-        if (verb == "start") return Start();
+        if (verb == "start") return Start(t);
         if (verb == "click") return ClickStep(t);
         if (verb == "dblclick") return Input([&] { runtime_.DblClick(Clickable(Arg(t, 1))); });
         if (verb == "key") return KeyStep(t);
@@ -198,10 +198,17 @@ private:
         action();
     }
 
-    void Start() {
+    // "start", or "start at main menu" past the opening.
+    void Start(const std::vector<Token>& t) {
         if (program_) Fail("the program has already started");
+        const bool atMenu = t.size() == 4 && t[1].text == "at" && t[2].text == "main" && t[3].text == "menu";
+        if (t.size() != 1 && !atMenu) Fail("expected start or start at main menu");
         program_ = std::make_unique<Program>(runtime_);
-        program_->Start();
+        if (atMenu) {
+            program_->StartAtMainMenu();
+        } else {
+            program_->Start();
+        }
     }
 
     Form& FormNamed(const std::string& name) {

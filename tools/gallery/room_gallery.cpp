@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
             platform::Runtime runtime(backend);
             backend.Attach(runtime);
             Program program(runtime, SettingsFile(QDir::tempPath().toStdString() + "/room-gallery-settings.dat"));
-            program.Start();
+            program.StartAtMainMenu();
             GameWindow& game = program.Game();
             runtime.Dispatch([&] {
                 program.HideMenuAndPrompt();

@@ -1,12 +1,59 @@
 #include "platform/headless/headless_backend.h"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/form.h"
 
 namespace quorvane::platform {
 
-HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend() : mediaFolders{QUORVANE_MEDIA_FOLDER} {}
+
+namespace {
+
+bool SameNameAnyCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The same search as the desktop's: the current folder, then the media folders; a folder or a
+// missing file answers nothing.
+bool HeadlessBackend::MediaFileExists(const std::string& name) const {
+    namespace fs = std::filesystem;
+    if (name.empty()) return false;
+    std::error_code error;
+    const fs::path wanted(name);
+    if (wanted.is_absolute()) return fs::is_regular_file(wanted, error);
+    std::vector<fs::path> folders{fs::current_path(error)};
+    folders.insert(folders.end(), mediaFolders.begin(), mediaFolders.end());
+    for (const fs::path& folder : folders) {
+        if (fs::is_regular_file(folder / wanted, error)) return true;
+        if (name.find('/') != std::string::npos) continue;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            if (SameNameAnyCase(entry->path().filename().string(), name) && entry->is_regular_file(error)) return true;
+        }
+    }
+    return false;
+}
+
+void HeadlessBackend::PlaySound(const std::string& file) {
+    if (MediaFileExists(file)) {
+        sounds.push_back(file);
+    } else {
+        ++beeps;
+    }
+}
+
+std::string HeadlessBackend::CaptureDesktop() {
+    events.push_back("capture desktop");
+    return "desktop";
+}
 
 void HeadlessBackend::Wait(long long ms) {
     const long long end = now_ + ms;

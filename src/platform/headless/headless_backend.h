@@ -1,6 +1,7 @@
 #pragma once
 // The backend of tests and scenarios: a virtual clock, scripted answers for boxes and dialogs,
-// and a record of everything the program shows and plays, in order.
+// and a record of everything the program shows and plays, in order. Sounds are recorded as a
+// player hears them: a name that no media file answers is a beep, as on the desktop.
 
 #include <deque>
 #include <optional>
@@ -32,13 +33,16 @@ public:
     void QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void QueueRandom(double value) { randoms_.push_back(value); }
 
+    // Where sound names are looked up after the current folder, whatever their case.
+    std::vector<std::string> mediaFolders;
+
     // What the program did. Tests read and clear these as they check them.
     std::vector<MessageBoxRequest> boxes;
     std::vector<FileDialogRequest> dialogs;
     std::vector<std::string> music;
     std::vector<std::string> sounds;
     int beeps = 0;
-    std::vector<std::string> events;     // "show Form5", "hide Form2", "activate Form5", "exit" ...
+    std::vector<std::string> events;     // "show Form5", "hide Form2", "activate Form5", "capture desktop", "exit" ...
     std::vector<std::string> failures;   // a box or dialog came with no scripted answer
     bool exited = false;
 
@@ -51,16 +55,18 @@ public:
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
     void Beep() override { ++beeps; }
     void SendMusicCommand(const std::string& command) override { music.push_back(command); }
-    void PlaySound(const std::string& file) override { sounds.push_back(file); }
+    void PlaySound(const std::string& file) override;
     ScreenInfo Screen() override { return screen_; }
     std::string ProgramFolder() override { return "program"; }
-    std::string CaptureDesktop() override { return "desktop"; }
+    std::string CaptureDesktop() override;
     std::optional<double> ScriptedRandom() override;
     void FormChanged(Form& form, FormEvent event) override;
     void Refresh() override {}
     void Exit() override;
 
 private:
+    bool MediaFileExists(const std::string& name) const;
+
     Runtime* runtime_ = nullptr;
     long long now_ = 0;
     static constexpr double kWallStart = 43200.0;   // virtual time starts at noon

@@ -38,8 +38,11 @@ QtBackend::QtBackend(MusicOptions music) : music_(std::move(music)) {
     wake_.setSingleShot(true);
     // The coarse default fires long intervals a few percent early.
     wake_.setTimerType(Qt::PreciseTimer);
+    // Only the ticks due at the wake: a tick that falls due again during a handler's sleep waits
+    // for the next wake, so the window system's events (a new window's first paint, a click) are
+    // handled between the ticks of an animation, as between any two timer messages.
     connect(&wake_, &QTimer::timeout, this, [this] {
-        if (runtime_) runtime_->FireDueTimers();
+        if (runtime_) runtime_->FireDueTimers(runtime_->NowMs());
     });
     // The game ends the program itself; a window closing or a box going away never does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -123,8 +126,17 @@ ScreenInfo QtBackend::Screen() {
 
 std::string QtBackend::CaptureDesktop() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    const QPixmap grabbed = screen->grabWindow(0);
+    const QPixmap grabbed = screen ? screen->grabWindow(0) : QPixmap();
+    if (grabbed.isNull() || grabbed.size().isEmpty()) {
+        // A platform that keeps the screen to itself (Wayland without a portal, offscreen) gives
+        // nothing: the curtain then lifts a black screen of the screen's size.
+        const ScreenInfo info = Screen();
+        const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+        QImage black(QSize(info.widthPixels, info.heightPixels) * ratio, QImage::Format_ARGB32_Premultiplied);
+        black.fill(Qt::black);
+        black.setDevicePixelRatio(ratio);
+        return PictureCache::Shared().AddCapture(QPixmap::fromImage(std::move(black)));
+    }
     // Some platforms leave the unused alpha byte of the grab at zero; made opaque, it draws as seen.
     QImage opaque = grabbed.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     opaque.setDevicePixelRatio(grabbed.devicePixelRatio());

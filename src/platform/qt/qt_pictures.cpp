@@ -60,14 +60,31 @@ QPixmap PictureCache::Pixmap(const std::string& name, QSizeF logicalSize, qreal 
     if (width <= 0 || height <= 0) return {};
     const auto key = std::make_tuple(name, width, height, devicePixelRatio);
     if (auto done = rendered_.find(key); done != rendered_.end()) return done->second;
+    if (sizesRendered_[{name, devicePixelRatio}] < kExactSizes) return Render(*renderer, name, width, height, devicePixelRatio);
+    // Animated: the smallest rendering that covers the size is drawn scaled down; when none
+    // does, one half as large again is rendered, so a zoom renders every few steps only.
+    const QPixmap* nearest = nullptr;
+    for (const auto& [done, pixmap] : rendered_) {
+        const auto& [doneName, doneWidth, doneHeight, doneRatio] = done;
+        if (doneName != name || doneRatio != devicePixelRatio || doneWidth < width || doneHeight < height) continue;
+        if (!nearest || doneWidth * doneHeight < nearest->width() * nearest->height()) nearest = &pixmap;
+    }
+    if (nearest) return *nearest;
+    return Render(*renderer, name, (width * 3 + 1) / 2, (height * 3 + 1) / 2, devicePixelRatio);
+}
+
+QPixmap PictureCache::Render(QSvgRenderer& renderer, const std::string& name, int width, int height,
+                             qreal devicePixelRatio) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer->render(&painter, QRectF(0, 0, width, height));
+        renderer.render(&painter, QRectF(0, 0, width, height));
     }
     image.setDevicePixelRatio(devicePixelRatio);
+    ++sizesRendered_[{name, devicePixelRatio}];
+    const auto key = std::make_tuple(name, width, height, devicePixelRatio);
     return rendered_.emplace(key, QPixmap::fromImage(std::move(image))).first->second;
 }
 
