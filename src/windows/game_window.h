@@ -7,6 +7,7 @@
 #include "house/scene.h"
 #include "movement/moves.h"
 #include "objects/doors.h"
+#include "objects/elevator_lobby.h"
 #include "objects/hazards.h"
 #include "objects/room_objects.h"
 #include "objects/passages.h"
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<Passages> passages_;
     std::unique_ptr<Hazards> hazards_;
     std::unique_ptr<RoomObjects> roomObjects_;
+    std::unique_ptr<ElevatorLobby> elevatorLobby_;
 };
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "frontend/arrival_scene.h"
 #include "frontend/hall_of_fame.h"
+#include "objects/elevator_window.h"
 #include "windows/game_window.h"
 #include "windows/main_menu.h"
 #include "windows/name_prompt.h"
@@ -16,6 +17,7 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     namePrompt_ = std::make_unique<NamePrompt>(*this);
     arrivalScene_ = std::make_unique<ArrivalScene>(*this);
     hallOfFame_ = std::make_unique<HallOfFameWindow>(*this);
+    elevator_ = std::make_unique<ElevatorWindow>(*this);
 }
 
 Program::~Program() = default;
@@ -32,6 +34,7 @@ void Program::ShowMainMenu() {
 void Program::LeaveGame() {
     platform::Form& game = gameWindow_->GetForm();
     for (const char* timer : {"BombCountdownTimer", "SnakeEncounterTimer", "GameOverTimer"}) game[timer].Disable();
+    elevator_->AbandonRide();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -50,6 +53,7 @@ void Program::ReloadGameWindow() {
 }
 
 void Program::ShowHallOfFame() { hallOfFame_->Open(); }
+void Program::ShowElevator() { elevator_->GetForm().Show(); }
 void Program::ShowPasswordDoor() {}
 void Program::ShowDigitLock() {}
 void Program::ShowSnakeFight() {}

@@ -15,6 +15,7 @@ class MainMenu;
 class NamePrompt;
 class ArrivalScene;
 class HallOfFameWindow;
+class ElevatorWindow;
 
 class Program {
 public:
@@ -31,6 +32,7 @@ public:
     NamePrompt& Prompt() { return *namePrompt_; }
     ArrivalScene& Arrival() { return *arrivalScene_; }
     HallOfFameWindow& HallOfFame() { return *hallOfFame_; }
+    ElevatorWindow& Elevator() { return *elevator_; }
 
     // Process start: the first window loads and shows.
     void Start();
@@ -49,6 +51,7 @@ public:
     void ShowHouseMap();
     // In view mode when HallOfFameViewOnly is 1, else recording the game just won.
     void ShowHallOfFame();
+    void ShowElevator();
     void ShowPasswordDoor();
     void ShowDigitLock();
     void ShowSnakeFight();
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<NamePrompt> namePrompt_;
     std::unique_ptr<ArrivalScene> arrivalScene_;
     std::unique_ptr<HallOfFameWindow> hallOfFame_;
+    std::unique_ptr<ElevatorWindow> elevator_;
 };
 
 }  // namespace quorvane
