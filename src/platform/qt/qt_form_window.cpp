@@ -1,6 +1,7 @@
 #include "platform/qt/qt_form_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -354,7 +355,9 @@ void FormWindow::LayOut() {
 }
 
 void FormWindow::PaintNow() {
-    if (needsRepaint_ && isVisible()) repaint();
+    // Only what the syncs marked as changed (the canvas's changed parts, widgets that changed),
+    // as the event loop would paint it next.
+    if (needsRepaint_ && isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     needsRepaint_ = false;
 }
 
