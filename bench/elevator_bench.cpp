@@ -22,22 +22,6 @@ namespace {
 constexpr double kIntendedSeconds = 593 * 0.003;
 constexpr int kSteps = 593;
 
-// Counts the paints of a window's client area.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count_;
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
-
 // The whole program on the Qt backend, its cab opened from the lobby 1/4 on one screen.
 class ShownCab {
 public:

@@ -78,18 +78,18 @@ void ElevatorWindow::BuildDesign() {
 
     // Front to back.
     form_.AddTimer("Timer4", "ElevatorGameOverTimer", 100, false);
-    struct Button {
+    struct Row {
         const char* control;
         const char* role;
         int top;
     };
-    constexpr Button kButtons[] = {
+    constexpr Row kButtons[] = {
         {"Command1", "FloorButton1", 2400},
         {"Command2", "FloorButton2", 3120},
         {"Command4", "FloorButton4", 4560},
         {"Command3", "FloorButton3", 3840},
     };
-    for (const Button& button : kButtons) {
+    for (const Row& button : kButtons) {
         form_.AddButton(button.control, button.role, {7800, button.top, 495, 495}, "").SetBackColor(kDarkGrey);
     }
     form_.AddTimer("Timer5", "RidePhaseTimer", 700, false);
@@ -98,18 +98,13 @@ void ElevatorWindow::BuildDesign() {
     form_.AddTimer("Timer1", "DoorCloseTimer", 5, false);
     form_.AddButton("Command27", "ExitElevatorButton", {2400, 6720, 1575, 375}, "Exit Elevator");
     // Each light is a yellow square just behind its button, showing as a rim round it.
-    struct Light {
-        const char* control;
-        const char* role;
-        int top;
-    };
-    constexpr Light kLights[] = {
+    constexpr Row kLights[] = {
         {"Label7", "ButtonLight4", 4552},
         {"Label6", "ButtonLight3", 3832},
         {"Label5", "ButtonLight2", 3112},
         {"Label4", "ButtonLight1", 2392},
     };
-    for (const Light& light : kLights) {
+    for (const Row& light : kLights) {
         auto& label = form_.AddLabel(light.control, light.role, {7792, light.top, 525, 525});
         label.SetBackColor(colors::Yellow);
         label.Hide();
