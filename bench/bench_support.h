@@ -1,9 +1,12 @@
 #pragma once
 // What the benchmarks share: a settings folder of their own, the offscreen screen of a device
-// pixel ratio, and the positions that have a row in the room table.
+// pixel ratio, a count of a window's paints, and the positions that have a row in the room table.
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -35,6 +38,22 @@ public:
 
 private:
     std::string path_;
+};
+
+// Counts the paints of a window's client area, so that a change is known to be painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
 };
 
 // The offscreen screen of that device pixel ratio (bench_main sets up one per ratio), or nullptr.

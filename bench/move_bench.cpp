@@ -79,22 +79,6 @@ constexpr FloorRoom kStart = {6, 8};
 constexpr Step kRightwards = {Element::RightDoor, MoveButton::Right, {6, 6}};
 constexpr Step kLeftwards = {Element::LeftDoor, MoveButton::Left, {6, 8}};
 
-// Counts the paints of the game window's client area, so that a move is known to be painted.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count_;
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
-
 // How the new scene reaches the screen: the whole window repainted at once, or the paint the
 // event loop does next, of what the move marked as changed.
 enum class Painting { WholeWindow, ChangedParts };

@@ -233,7 +233,7 @@ TEST_F(ActivationTest, ElevatorLobbiesAreRedrawnFromTheirRows) {
         {-3, 61, -3, 61, Element::ElevatorDoors}, {6, 5, 6, 5, Element::ElevatorDoors},
         {6, 54, 6, 5, Element::ElevatorDoors},   {-50, 7, -50, 7, Element::ElevatorDoors},
         {8, 7, 8, 7, Element::PlaceSign},        {24, 7, 24, 7, Element::Hole},
-        {25, 7, 25, 7, Element::ElevatorDoors},
+        {25, 7, 25, 7, Element::ElevatorDoors},  {17, 9, 17, 9, Element::RightDoorSpot},
     };
     for (const Case& c : cases) {
         Goto(1, 2);   // the departure lobby's scene stays on view until the redraw

@@ -19,6 +19,8 @@ constexpr LobbyRedraw kElevatorLobbyRedraw[] = {
     {{3, 9}, {3, 9}},     {{10, 1}, {10, 1}}, {{1, 9}, {1, 9}},   {{6, 1}, {6, 1}},   {{7, 1}, {7, 1}},
     {{-1, 60}, {-1, 60}}, {{-3, 61}, {-3, 61}}, {{6, 5}, {6, 5}}, {{6, 54}, {6, 5}}, {{-50, 7}, {-50, 7}},
     {{8, 4}, {8, 4}},     {{8, 7}, {8, 7}},   {{24, 7}, {24, 7}}, {{25, 7}, {25, 7}},
+    // A ride from 22/9 seen as it loads would leave its walls, with no way on, on view at 17/9.
+    {{17, 9}, {17, 9}},
 };
 
 bool At(const GameState& state, int floor, int room) { return state.Floor == floor && state.Room == room; }

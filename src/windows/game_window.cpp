@@ -25,6 +25,7 @@ GameWindow::GameWindow(Program& program)
     hazards_ = std::make_unique<Hazards>(program_, *scene_);
     roomObjects_ = std::make_unique<RoomObjects>(program_, *scene_, *hazards_);
     cheats_ = std::make_unique<Cheats>(program_, *scene_);
+    elevatorLobby_ = std::make_unique<ElevatorLobby>(program_, *scene_);
     BindSceneHandlers();
 
     form_.onLoad = [this] { InitGameWindow(); };
@@ -90,6 +91,7 @@ void GameWindow::BindSceneHandlers() {
     scene[Element::Stairway].onClick = [this] { passages_->UseStairway(); };
     scene[Element::LaundryChute].onClick = [this] { passages_->UseLaundryChute(); };
     scene[Element::SlidingBookcase].onClick = [this] { passages_->SlideBookcase(); };
+    scene[Element::ElevatorDoors].onClick = [this] { elevatorLobby_->OpenElevator(); };
     scene.Timer(GameTimer::BookcaseSlideTimer).onTick = [this] { passages_->BookcaseSlideTick(); };
 
     scene[Element::Note].onClick = [this] { roomObjects_->ReadNote(); };

@@ -8,6 +8,7 @@
 #include "movement/moves.h"
 #include "objects/cheats.h"
 #include "objects/doors.h"
+#include "objects/elevator_lobby.h"
 #include "objects/hazards.h"
 #include "objects/room_objects.h"
 #include "objects/passages.h"
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Cheats> cheats_;
     // The load dialog opens where its last use picked a file, with that name, while the program runs.
     std::string lastLoadedFile_;
+    std::unique_ptr<ElevatorLobby> elevatorLobby_;
 };
 
 }  // namespace quorvane

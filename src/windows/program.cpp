@@ -9,6 +9,7 @@
 #include "frontend/startup_notice.h"
 #include "frontend/title_splash.h"
 #include "objects/digit_lock.h"
+#include "objects/elevator_window.h"
 #include "objects/password_door_dialog.h"
 #include "objects/room_jump_map.h"
 #include "objects/snake_fight.h"
@@ -37,6 +38,7 @@ Program::Program(platform::Runtime& runtime, SettingsFile settings)
     titleSplash_ = std::make_unique<TitleSplash>(*this);
     aboutBox_ = std::make_unique<AboutBox>(*this);
     howToPlay_ = std::make_unique<HowToPlayWindow>(*this);
+    elevator_ = std::make_unique<ElevatorWindow>(*this);
 }
 
 Program::~Program() = default;
@@ -74,6 +76,7 @@ void Program::LeaveGame() {
     if (about.Shown() || howToPlay.Shown()) SendMusic(state_, runtime_, "Stop ", "Quor2.Mid");
     about.Hide();
     howToPlay.Hide();
+    elevator_->AbandonRide();
 }
 
 void Program::ShowNamePrompt() { namePrompt_->GetForm().Show(); }
@@ -95,6 +98,7 @@ void Program::ShowHallOfFame() { hallOfFame_->Open(); }
 void Program::ShowPasswordDoor() { passwordDoor_->GetForm().Show(); }
 void Program::ShowDigitLock() { digitLock_->GetForm().Show(); }
 void Program::ShowSnakeFight() { snakeFight_->GetForm().Show(); }
+void Program::ShowElevator() { elevator_->GetForm().Show(); }
 void Program::EndProgram() { mainMenu_->CloseMainMenu(); }
 // Opened while the game window is shown, the map belongs to that game.
 void Program::ShowHouseMap() { houseMap_->Open(gameWindow_->GetForm().Shown()); }

@@ -25,6 +25,7 @@ class IntroCurtain;
 class TitleSplash;
 class AboutBox;
 class HowToPlayWindow;
+class ElevatorWindow;
 
 class Program {
 public:
@@ -51,6 +52,7 @@ public:
     TitleSplash& Splash() { return *titleSplash_; }
     AboutBox& About() { return *aboutBox_; }
     HowToPlayWindow& HowToPlay() { return *howToPlay_; }
+    ElevatorWindow& Elevator() { return *elevator_; }
 
     // Process start: the start-up notice, the curtain and the title splash, then the main menu.
     void Start();
@@ -71,6 +73,7 @@ public:
     void ShowHouseMap();
     // In view mode when HallOfFameViewOnly is 1, else recording the game just won.
     void ShowHallOfFame();
+    void ShowElevator();
     void ShowPasswordDoor();
     void ShowDigitLock();
     void ShowSnakeFight();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<TitleSplash> titleSplash_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<HowToPlayWindow> howToPlay_;
+    std::unique_ptr<ElevatorWindow> elevator_;
 };
 
 }  // namespace quorvane

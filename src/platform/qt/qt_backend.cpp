@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_pictures.h"
@@ -83,8 +84,17 @@ void QtBackend::WakeAt(long long ms) {
 }
 
 void QtBackend::Sleep(int ms) {
+    const auto now = std::chrono::steady_clock::now();
+    // The runtime refreshes before each sleep, at the end of each handler and before each box: a
+    // sleep with only its own refresh since the last one goes on the same handler's loop. Its
+    // wait counts from the loop's start, so the steps' own time (syncing, painting) does not add
+    // up over the loop; a sleep of its own waits as long as it asks.
+    const bool sameLoop = refreshesAtSleep_ && refreshes_ == *refreshesAtSleep_ + 1;
+    if (!sameLoop) sleepDeadline_ = now;
+    sleepDeadline_ += std::chrono::milliseconds(std::max(ms, 0));
     for (auto& [form, window] : windows_) window->PaintNow();
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    std::this_thread::sleep_until(sleepDeadline_);
+    refreshesAtSleep_ = refreshes_;
 }
 
 double QtBackend::SecondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
@@ -96,17 +106,28 @@ QWidget* QtBackend::BoxParent() const {
 }
 
 Answer QtBackend::ShowMessageBox(const MessageBoxRequest& request) {
-    ModalScope open(modalDepth_);
-    const auto box = BuildMessageBox(request, BoxParent());
-    box->exec();
-    return AnswerOf(*box);
+    Answer answer = Answer::OK;
+    {
+        ModalScope open(modalDepth_);
+        const auto box = BuildMessageBox(request, BoxParent());
+        box->exec();
+        answer = AnswerOf(*box);
+    }
+    ActivateDeferred();
+    return answer;
 }
 
 std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& request) {
-    ModalScope open(modalDepth_);
-    const auto dialog = BuildFileDialog(request, BoxParent());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    return dialog->selectedFiles().first().toStdString();
+    std::optional<std::string> chosen;
+    {
+        ModalScope open(modalDepth_);
+        const auto dialog = BuildFileDialog(request, BoxParent());
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+            chosen = dialog->selectedFiles().first().toStdString();
+        }
+    }
+    ActivateDeferred();
+    return chosen;
 }
 
 void QtBackend::Beep() { QApplication::beep(); }
@@ -148,6 +169,16 @@ void QtBackend::ExpectActivation(Form& form) {
     expected_ = window && window->isActiveWindow() ? nullptr : &form;
 }
 
+void QtBackend::ActivateDeferred() {
+    if (modalDepth_ > 0 || !deferred_) return;
+    Form* form = std::exchange(deferred_, nullptr);
+    if (!runtime_ || runtime_->Active() != form) return;
+    if (FormWindow* window = WindowOf(*form)) {
+        ExpectActivation(*form);
+        window->Activate();
+    }
+}
+
 void QtBackend::FormChanged(Form& form, FormEvent event) {
     switch (event) {
         case FormEvent::Loaded: EnsureWindow(form); break;
@@ -161,6 +192,11 @@ void QtBackend::FormChanged(Form& form, FormEvent event) {
             if (FormWindow* window = WindowOf(form)) window->Sync();
             break;
         case FormEvent::Activated:
+            // Raised now, the window would cover the box the player has to answer.
+            if (modalDepth_ > 0) {
+                deferred_ = &form;
+                break;
+            }
             if (FormWindow* window = WindowOf(form)) {
                 ExpectActivation(form);
                 window->Activate();
@@ -173,6 +209,7 @@ void QtBackend::FormChanged(Form& form, FormEvent event) {
 }
 
 void QtBackend::Refresh() {
+    ++refreshes_;
     DropWindowsOfGoneForms();
     for (auto& [form, window] : windows_) {
         if (form->Revision() != window->SyncedRevision()) window->Sync();

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_form_window.h"
@@ -59,6 +61,8 @@ private:
     void ActivateByPlayer(FormWindow& window);
     QWidget* BoxParent() const;
     void ExpectActivation(Form& form);
+    // A window activated while a box was open comes forward once the box has closed.
+    void ActivateDeferred();
 
     Runtime* runtime_ = nullptr;
     QElapsedTimer clock_;
@@ -67,6 +71,11 @@ private:
     int modalDepth_ = 0;                  // boxes and dialogs open
     QPointer<QWidget> lastActive_;        // the last window the window system activated
     const Form* expected_ = nullptr;      // a window the program asked to activate, not yet active
+    Form* deferred_ = nullptr;            // activated while a box was open
+    // The sleeps of one handler's loop keep to a deadline counted from the loop's first sleep.
+    unsigned long long refreshes_ = 0;
+    std::optional<unsigned long long> refreshesAtSleep_;
+    std::chrono::steady_clock::time_point sleepDeadline_;
     MusicPlayer music_;
     SoundPlayer sounds_;
 };

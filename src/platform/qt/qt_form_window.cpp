@@ -1,6 +1,7 @@
 #include "platform/qt/qt_form_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -371,7 +372,9 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::PaintNow() {
-    if (needsRepaint_ && isVisible()) repaint();
+    // Only what the syncs marked as changed (the canvas's changed parts, widgets that changed),
+    // as the event loop would paint it next.
+    if (needsRepaint_ && isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     needsRepaint_ = false;
 }
 

@@ -26,7 +26,7 @@ public:
     // whether it shows; the canvas paints again.
     void Sync();
     unsigned long long SyncedRevision() const { return syncedRevision_; }
-    // Paints at once what the last sync changed (the thread is about to sleep).
+    // Paints at once what the syncs since the last paint changed (the thread is about to sleep).
     void PaintNow();
     // The keyboard focus where the model has it.
     void ApplyFocus();
