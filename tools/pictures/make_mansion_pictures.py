@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures that show the mansion from outside into assets/pictures/.
+"""Writes the pictures that show the mansion from outside into assets/pictures/, and the game's
+desktop icon into packaging/.
 
     python3 tools/pictures/make_mansion_pictures.py [--out DIR]
 
@@ -117,6 +118,19 @@ def title_logo():
     return svg
 
 
+def app_icon():
+    """The desktop's icon for the game (64 x 64): the silhouette under the moon."""
+    svg = Svg(64, 64)
+    sky = svg.linear("sky", [(0, "#0a0c24"), (1, "#2a2450")])
+    svg.path("M12 2 H52 A10 10 0 0 1 62 12 V52 A10 10 0 0 1 52 62 H12 A10 10 0 0 1 2 52 V12 A10 10 0 0 1 12 2 Z", sky)
+    svg.circle(50, 13, 6, svg.radial("moon", [(0, "#fffbe6"), (1, "#d9d2b0")], 0.4, 0.4, 0.6))
+    mansion.silhouette(svg, FrontView(17.5, 57, 3.45), "#0b0912", lit="#ffc860")
+    svg.path("M2.2 54 H61.8 A10 10 0 0 1 52 62 H12 A10 10 0 0 1 2.2 54 Z", "#05060a")
+    svg.path("M12 2 H52 A10 10 0 0 1 62 12 V52 A10 10 0 0 1 52 62 H12 A10 10 0 0 1 2 52 V12 A10 10 0 0 1 12 2 Z",
+             "none", "#05060f", 2)
+    return svg
+
+
 PICTURES = {
     "MansionNightPicture.svg": mansion_night,
     "MenuBackground.svg": menu_background,
@@ -134,6 +148,10 @@ def main(argv):
     for name, make in PICTURES.items():
         make().write(os.path.join(out, name))
         print(name)
+    icon = os.path.normpath(os.path.join(here, "..", "..", "packaging", "quorvane.svg"))
+    if parser.parse_args(argv).out == parser.get_default("out"):
+        app_icon().write(icon)
+        print(os.path.relpath(icon, os.path.join(here, "..", "..")))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 """The one mansion of the game: its shape as numbers, and how to draw it through any projection.
 
 The house as the game knows it: a main block of 21 floors whose rooms stand in eight columns, a
-tower at each end of it rising to floor 25, and a centre tower rising from the front door to
-floor 30 with the attic under its roof. Every picture that shows the house from outside draws this
+round tower at each end of it rising to floor 25 under a pointed roof (the rooftop's tower), and a
+square centre tower rising from the front door to floor 30 with the attic under its roof. Every picture that shows the house from outside draws this
 model, so the silhouette, the towers and the lit windows are the same from every point of view.
 
 Building units: u runs left to right across the front in room columns (0 to 8), v up from the
@@ -99,7 +99,9 @@ class Painter:
     def __init__(self, svg, view, glow=True):
         self.svg, self.view, self.glow = svg, view, glow
         svg.linear("m-wall", [(0, "#1e1a28"), (0.5, "#2a2434"), (1, "#241f2e")])
-        svg.linear("m-tower", [(0, "#241f2e"), (0.45, "#353042"), (1, "#1e1a28")], 0, 0, 1, 0)
+        # A round tower: lit from the moon's side, in shade round the other.
+        svg.linear("m-tower", [(0, "#1a1622"), (0.3, "#2e2a3a"), (0.55, "#3a3446"), (0.85, "#241f2e"), (1, "#14111a")],
+                   0, 0, 1, 0)
         svg.linear("m-centre", [(0, "#28222f"), (0.5, "#3a3244"), (1, "#241f2e")], 0, 0, 1, 0)
         svg.linear("m-slateL", [(0, "#14161f"), (1, "#1f2230")], 0, 0, 1, 0)
         svg.linear("m-slateR", [(0, "#2c3042"), (1, "#1a1c28")], 0, 0, 1, 0)
@@ -186,8 +188,8 @@ class Painter:
     def windows(self, part, columns, part_id, first_floor=1):
         for floor in range(first_floor, part[2] + 1):
             for column, u in enumerate(columns):
-                # The towers' top floors have pointed windows under their roofs.
-                arched = floor == 1 or (part_id in (1, 3) and floor > 21)
+                # The round towers' windows are arched, as the rooftop shows them.
+                arched = floor == 1 or part_id in (1, 3)
                 self.window(u, floor, part_id, column, 0.34 if part_id != 2 else 0.3, arched=arched)
 
     def parapet(self, l, r, v):
@@ -242,10 +244,10 @@ class Painter:
         self.line([(mid, apex), (mid, top)], OUTLINE if self.px(mid, apex) < 10 else "#3a3448", width)
         self.line([(mid - 0.1, top - 0.12), (mid + 0.1, top - 0.12)], OUTLINE if self.px(mid, apex) < 10 else "#3a3448", width)
 
-    def chimney(self, u):
+    def chimney(self, u):   # brick, as the rooftop shows the one beside the left tower
         sw = self.stroke_width(u, MAIN_TOP)
-        self.quad(u - 0.11, MAIN_TOP, u + 0.11, MAIN_TOP + 0.55, "#2e2838", OUTLINE, sw)
-        self.quad(u - 0.14, MAIN_TOP + 0.5, u + 0.14, MAIN_TOP + 0.6, "#3c3448", OUTLINE, sw)
+        self.quad(u - 0.11, MAIN_TOP, u + 0.11, MAIN_TOP + 0.55, "#4a2824", OUTLINE, sw)
+        self.quad(u - 0.14, MAIN_TOP + 0.5, u + 0.14, MAIN_TOP + 0.6, "#5a3a34", OUTLINE, sw)
 
     def entrance(self):
         l, r = DOOR
@@ -282,7 +284,6 @@ class Painter:
         self.parapet(MAIN[0], MAIN[1], MAIN_TOP)
         for part_id, tower in ((1, LEFT_TOWER), (3, RIGHT_TOWER)):
             self.wall(tower, "url(#m-tower)")
-            self.quoins(tower)
             self.windows(tower, ((tower[0] + tower[1]) / 2,), part_id)
             self.cornice(tower[0], tower[1], SIDE_TOP)
             self.spire(tower)
