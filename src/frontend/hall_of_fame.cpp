@@ -62,7 +62,7 @@ void HallOfFameWindow::Open() {
 
 void HallOfFameWindow::ShowTable(const HallOfFameTable& table) {
     for (int rank = 0; rank < 10; ++rank) {
-        form_[NameLabel(rank)].SetCaption(Cp1252ToUtf8(table[rank].name));
+        form_[NameLabel(rank)].SetCaption(ShownText(table[rank].name));
         form_[ScoreLabel(rank)].SetCaption(std::to_string(table[rank].score));
     }
 }

@@ -175,7 +175,7 @@ TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {
     EXPECT_EQ(sans.families().front(), "DejaVu Sans");
     EXPECT_EQ(sans.pixelSize(), 11);
     const QFont display = ToQFont({"Victorian", 24, true});
-    EXPECT_EQ(display.families().front(), FontFamilyFor("Victorian"));
+    EXPECT_EQ(display.families().front(), FontFamilyFor({"Victorian", 24, true}));
     EXPECT_TRUE(display.families().contains("DejaVu Serif")) << "the fallback where the display face is missing";
     EXPECT_EQ(display.pixelSize(), 32);
     EXPECT_TRUE(display.bold());

@@ -26,8 +26,8 @@ QRect WidgetRect(const Rect& twips);
 QSizeF ClientPixels(const Form& form);
 
 QColor ToQColor(Color color);
-// The installed face that stands in for a family the windows name.
-QString FontFamilyFor(const std::string& family);
+// The installed face that stands in for a face the windows name, at that size.
+QString FontFamilyFor(const Font& font);
 // Points at 20 twips each, 15 twips to the pixel.
 QFont ToQFont(const Font& font);
 
