@@ -1,5 +1,5 @@
 // What the real painter shows of a control's state and text: a disabled button looks disabled,
-// and names read from a file are painted as they are.
+// and names read from a file are painted as they are, each on its one row.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -58,6 +58,7 @@ TEST_F(ControlLookTest, HallOfFameNamesArePaintedAsTheyStandWithoutControlCharac
         {"Tab\there\r\nand there", "Tabhereand there"},
         {std::string("Padded\0\0\0\0", 10), "Padded"},
         {"\x01\x1f\x7f", ""},
+        {"Mallory Quincewood-Ashgrove", "Mallory Quincewood-Ashgrove"},   // one row, cut at its box
     };
     HallOfFameTable table;
     for (std::size_t rank = 0; rank < std::size(cases); ++rank) table[rank] = {cases[rank].stored, 100};
@@ -79,8 +80,7 @@ TEST_F(ControlLookTest, HallOfFameNamesArePaintedAsTheyStandWithoutControlCharac
         const platform::Control& name = hall["NameLabel" + std::to_string(rank + 1)];
         painter.setFont(platform::ToQFont(name.TextFont()));
         painter.setPen(Qt::white);
-        painter.drawText(platform::LabelTextArea(name), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         cases[rank].painted);
+        painter.drawText(platform::LabelTextArea(name), Qt::AlignLeft | Qt::AlignTop, cases[rank].painted);
     }
     painter.end();
     for (std::size_t rank = 0; rank < std::size(cases); ++rank) {
