@@ -205,13 +205,17 @@ class Painter:
     def cornice(self, l, r, v):
         self.quad(l - 0.08, v, r + 0.08, v + CORNICE, "#3c3448", OUTLINE, self.stroke_width((l + r) / 2, v))
 
-    def spire(self, part):
-        l, r, _ = part
-        base = SIDE_TOP + CORNICE
-        mid, apex = (l + r) / 2, base + SPIRE
+    def roof(self, l, r, base, height, overhang):
+        """A pointed slate roof, its shaded half left: gives its middle, apex and stroke width."""
+        mid, apex = (l + r) / 2, base + height
         sw = self.stroke_width(mid, base)
-        self.shape([(l - 0.06, base), (mid, base), (mid, apex)], "url(#m-slateL)", OUTLINE, sw)
-        self.shape([(mid, base), (r + 0.06, base), (mid, apex)], "url(#m-slateR)", OUTLINE, sw)
+        self.shape([(l - overhang, base), (mid, base), (mid, apex)], "url(#m-slateL)", OUTLINE, sw)
+        self.shape([(mid, base), (r + overhang, base), (mid, apex)], "url(#m-slateR)", OUTLINE, sw)
+        return mid, apex, sw
+
+    def spire(self, part):
+        base = SIDE_TOP + CORNICE
+        mid, apex, sw = self.roof(part[0], part[1], base, SPIRE, 0.06)
         if self.px(mid, base) >= 14:   # a dormer in the spire
             d = base + 0.25
             self.shape([(mid - 0.12, d), (mid + 0.12, d), (mid + 0.12, d + 0.2), (mid, d + 0.32), (mid - 0.12, d + 0.2)],
@@ -220,12 +224,8 @@ class Painter:
         self.line([(mid, apex), (mid, apex + FINIAL * 0.7)], OUTLINE, max(0.6, sw * 1.2))
 
     def attic(self):
-        l, r, _ = CENTRE_TOWER
         base = CENTRE_TOP + CORNICE
-        mid, apex = (l + r) / 2, base + ATTIC
-        sw = self.stroke_width(mid, base)
-        self.shape([(l - 0.15, base), (mid, base), (mid, apex)], "url(#m-slateL)", OUTLINE, sw)
-        self.shape([(mid, base), (r + 0.15, base), (mid, apex)], "url(#m-slateR)", OUTLINE, sw)
+        mid, apex, sw = self.roof(CENTRE_TOWER[0], CENTRE_TOWER[1], base, ATTIC, 0.15)
         # The attic's round window, always lit.
         cv, radius = base + 0.5, 0.2
         if self.glow and self.px(mid, cv) >= 12:
