@@ -41,8 +41,9 @@ HallOfFameWindow::HallOfFameWindow(Program& program)
                                             {1560, top, 375, 375}, std::to_string(rank + 1) + "."));
         number->SetAlignment(platform::Alignment::Right);
         number->SetFont(rowFont);
-        white(form_.AddLabel(NameLabel(rank), "NameLabel" + std::to_string(rank + 1), {2040, top, 1935, 375}))
-            ->SetFont(rowFont);
+        auto* name = white(form_.AddLabel(NameLabel(rank), "NameLabel" + std::to_string(rank + 1), {2040, top, 1935, 375}));
+        name->SetFont(rowFont);
+        name->SetWordWrap(false);   // a long name runs out of its box rather than into a half-shown second line
         white(form_.AddLabel(ScoreLabel(rank), "ScoreLabel" + std::to_string(rank + 1), {4080, top, 1575, 375}))
             ->SetFont(rowFont);
     }
@@ -62,7 +63,7 @@ void HallOfFameWindow::Open() {
 
 void HallOfFameWindow::ShowTable(const HallOfFameTable& table) {
     for (int rank = 0; rank < 10; ++rank) {
-        form_[NameLabel(rank)].SetCaption(Cp1252ToUtf8(table[rank].name));
+        form_[NameLabel(rank)].SetCaption(ShownText(table[rank].name));
         form_[ScoreLabel(rank)].SetCaption(std::to_string(table[rank].score));
     }
 }

@@ -129,6 +129,9 @@ void AddSceneElements(platform::Form& form) {
             case K::BlackLabel:
                 control = &form.AddLabel(design.control, design.role, design.place);
                 control->SetBackColor(platform::colors::Black);
+                // The passage behind the sliding bookcase is drawn in the recess: the opening
+                // lets it show rather than covering it black.
+                control->SetTransparent(std::string_view(design.role) == "BookcaseOpening");
                 break;
             case K::BoxedLabel: {
                 const bool sign = std::string_view(design.role) == "PlaceSign";

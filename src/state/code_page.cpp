@@ -72,6 +72,17 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
     return out;
 }
 
+std::string ShownText(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char byte : bytes) {
+        const char32_t c = ToUnicode(byte);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
 std::string Utf8ToCp1252(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {

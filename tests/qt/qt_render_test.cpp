@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QPixmap>
 #include <set>
 
@@ -128,27 +127,6 @@ TEST_F(RenderTest, LabelsAndShapesPaintTheirColoursBordersAndText) {
     }
 }
 
-TEST_F(RenderTest, AOneLineLabelIsSetSmallerUntilItsCaptionFits) {
-    form.SetClientSize(100 * 15, 60 * 15);
-    form.SetBackColor(colors::Black);
-    Control& line = form.AddLabel("Label1", "TimeLeftCaption", {0, 0, 56 * 15, 50 * 15}, "Time Left=");
-    line.SetWordWrap(false);
-    line.SetTransparent(true);
-    line.SetForeColor(colors::White);
-    Control& wrapped = form.AddLabel("Label2", "Wrapped", {60 * 15, 0, 30 * 15, 50 * 15}, "Time Left=");
-    form.Load();
-    EXPECT_LE(QFontMetricsF(LabelFont(line)).horizontalAdvance("Time Left="), 56);
-    EXPECT_LT(LabelFont(line).pixelSize(), ToQFont(line.TextFont()).pixelSize()) << "the stand-in is wider";
-    EXPECT_EQ(LabelFont(wrapped), ToQFont(wrapped.TextFont())) << "a label that wraps keeps its size";
-    // One line: nothing is drawn below it.
-    const QImage image = RenderForm(form, 1);
-    int below = 0;
-    for (int y = 20; y < 50; ++y) {
-        for (int x = 0; x < 56; ++x) below += image.pixelColor(x, y) == QColor(Qt::white);
-    }
-    EXPECT_EQ(below, 0);
-}
-
 TEST_F(RenderTest, WindowedControlsDrawOverTheLightweightLayer) {
     form.SetClientSize(40 * 15, 20 * 15);
     form.AddImage("Image1", "Backdrop", {0, 0, 40 * 15, 20 * 15}, SolidPicture(Qt::blue, {1, 1}));
@@ -214,7 +192,7 @@ TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {
     EXPECT_EQ(sans.families().front(), "DejaVu Sans");
     EXPECT_EQ(sans.pixelSize(), 11);
     const QFont display = ToQFont({"Victorian", 24, true});
-    EXPECT_EQ(display.families().front(), FontFamilyFor("Victorian"));
+    EXPECT_EQ(display.families().front(), FontFamilyFor({"Victorian", 24, true}));
     EXPECT_TRUE(display.families().contains("DejaVu Serif")) << "the fallback where the display face is missing";
     EXPECT_EQ(display.pixelSize(), 32);
     EXPECT_TRUE(display.bold());

@@ -1,5 +1,6 @@
 // Renders the view of every room of the house through the game's own painter, as a player sees
-// it, to OUTDIR/1x and OUTDIR/2x, with one contact sheet per pixel ratio.
+// it, to OUTDIR/1x and OUTDIR/2x, with one contact sheet per pixel ratio, and each window whole
+// to OUTDIR/windows-1x and OUTDIR/windows-2x.
 //   room-gallery OUTDIR
 #include <QApplication>
 #include <QDir>
@@ -12,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "frontend/hall_of_fame.h"
+#include "frontend/arrival_scene.h"
 #include "house/room_table.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_render.h"
 #include "windows/game_window.h"
+#include "windows/main_menu.h"
+#include "windows/name_prompt.h"
 #include "windows/program.h"
 
 namespace {
@@ -57,6 +62,62 @@ std::vector<Shot> Shots() {
                      }});
     shots.push_back({"look-up-view", 1, 1, [](GameWindow& game) { game.GetMoves().ToggleLookUp(); }});
     return shots;
+}
+
+struct WindowShot {
+    std::string name;
+    // Brings the window to the moment shown and gives its form.
+    std::function<platform::Form&(Program&, platform::HeadlessBackend&)> show;
+};
+
+std::vector<WindowShot> WindowShots() {
+    auto menuAt = [](int top) {
+        return [top](Program& program, platform::HeadlessBackend& backend) -> platform::Form& {
+            backend.Wait(10000);   // the title's fade and the background's slide are over
+            platform::Form& menu = program.Menu().GetForm();
+            program.Rt().Dispatch([&] { menu["MenuBackground"].SetTop(top); });
+            return menu;
+        };
+    };
+    return {
+        {"main-menu", menuAt(0)},
+        {"main-menu-sliding-2400", menuAt(2400)},
+        {"main-menu-sliding-1200", menuAt(1200)},
+        {"name-prompt", [](Program& program, platform::HeadlessBackend&) -> platform::Form& {
+             program.Rt().Dispatch([&] { program.ShowNamePrompt(); });
+             return program.Prompt().GetForm();
+         }},
+        {"arrival-scene", [](Program& program, platform::HeadlessBackend&) -> platform::Form& {
+             program.Rt().Dispatch([&] { program.Arrival().GetForm().Load(); });
+             return program.Arrival().GetForm();
+         }},
+        {"arrival-scene-lightning", [](Program& program, platform::HeadlessBackend&) -> platform::Form& {
+             program.Rt().Dispatch([&] {
+                 program.Arrival().GetForm().Load();
+                 program.Arrival().GetForm()["LightningBolt"].Show();
+             });
+             return program.Arrival().GetForm();
+         }},
+        {"hall-of-fame", [](Program& program, platform::HeadlessBackend&) -> platform::Form& {
+             HallOfFameTable table;
+             const char* names[] = {"Ada", "R&D", "Cheater", "qrvimm4", "Mallory Quincewood"};
+             for (int rank = 0; rank < 5; ++rank) table[rank] = {names[rank], static_cast<Int>(9950 - 37 * rank)};
+             HallOfFameFile().Write(table);
+             program.Rt().Dispatch([&] {
+                 program.State().HallOfFameViewOnly = 1;
+                 program.ShowHallOfFame();
+             });
+             return program.HallOfFame().GetForm();
+         }},
+        {"game-window-entrance", [](Program& program, platform::HeadlessBackend&) -> platform::Form& {
+             program.Rt().Dispatch([&] {
+                 program.HideMenuAndPrompt();
+                 program.ReloadGameWindow();
+             });
+             program.Rt().Dispatch([&] { program.Game().FloorIndicatorTick(); });
+             return program.Game().GetForm();
+         }},
+    };
 }
 
 QImage ViewOf(const QImage& window, qreal ratio) {
@@ -131,6 +192,28 @@ int main(int argc, char** argv) {
         }
         ContactSheet(views).save(out + QString("/contact-sheet-%1x.png").arg(static_cast<int>(ratio)));
     }
-    std::printf("%d views and 2 contact sheets written to %s\n", written, argv[1]);
+    // The Hall of Fame reads and writes "Quor.dat" of the current folder: a folder of its own.
+    const QString oldFolder = QDir::currentPath();
+    const QString scratch = QDir::tempPath() + "/room-gallery-windows";
+    QDir(scratch).removeRecursively();
+    QDir().mkpath(scratch);
+    QDir::setCurrent(scratch);
+    for (qreal ratio : {1.0, 2.0}) {
+        const QString folder = out + QString("/windows-%1x").arg(static_cast<int>(ratio));
+        QDir().mkpath(folder);
+        for (const WindowShot& shot : WindowShots()) {
+            platform::HeadlessBackend backend;
+            backend.SetScreen(1024, 768);
+            platform::Runtime runtime(backend);
+            backend.Attach(runtime);
+            Program program(runtime, SettingsFile((scratch + "/settings.dat").toStdString()));
+            program.Start();
+            const platform::Form& form = shot.show(program, backend);
+            platform::RenderForm(form, ratio).save(folder + "/" + QString::fromStdString(shot.name) + ".png");
+            ++written;
+        }
+    }
+    QDir::setCurrent(oldFolder);
+    std::printf("%d pictures and 2 contact sheets written to %s\n", written, argv[1]);
     return 0;
 }

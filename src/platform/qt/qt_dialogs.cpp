@@ -1,11 +1,27 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QtMath>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace quorvane::platform {
+
+namespace {
+// A title bar's icon, its three buttons and the space between them.
+constexpr int kTitleBarFurniture = 140;
+}  // namespace
+
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return qCeil(QFontMetricsF(font).horizontalAdvance(title)) + kTitleBarFurniture;
+}
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
@@ -33,6 +49,12 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, Q
             box->setDefaultButton(style.secondButtonDefault ? QMessageBox::No : QMessageBox::Yes);
             box->setEscapeButton(QMessageBox::Cancel);
             break;
+    }
+    // Qt sizes a box by its text and buttons: a short text ("Game Over.") would leave the title
+    // bar too narrow for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(TitleBarWidth(box->windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }

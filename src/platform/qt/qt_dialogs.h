@@ -12,8 +12,12 @@
 namespace quorvane::platform {
 
 // The box for a request: its text always plain, buttons and icon from the code, the first
-// button the default unless the code makes it the second, the request's title.
+// button the default unless the code makes it the second, the request's title, and at least as
+// wide as the window's title bar needs for that title.
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, QWidget* parent = nullptr);
+// The width a title bar takes for a title: the title in the bold face window managers draw it
+// in, and their icon and buttons beside it.
+int TitleBarWidth(const QString& title);
 // The answer of a closed box; closed without a button it is the box's way out (OK, No or Cancel).
 Answer AnswerOf(const QMessageBox& box);
 

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_render.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/qt_captions.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_widgets.h"
 
@@ -16,14 +16,30 @@ namespace {
 
 struct FontStandIn {
     const char* family;
+    double points;   // 0: every size not named before it
+    bool bold;
     const char* installed;
+    const char* missing;   // the face where the installed one is missing
 };
 
-// The faces the windows were drawn with, and the installed faces that take their place.
+// The faces the windows were drawn with, and the installed faces that take their place. DejaVu
+// Sans runs wider than the face it stands for: the sizes whose boxes are too narrow for it take
+// a narrower face (fonts-dejavu-extra, fonts-liberation).
 constexpr FontStandIn kFontStandIns[] = {
-    {"MS Sans Serif", "DejaVu Sans"},
-    {"Victorian",     "Hamlet"},   // fonts-gotico-antiqua; DejaVu Serif where it is missing
+    //  family          points  bold   installed                 where it is missing
+    {"MS Sans Serif",   13.5,   true,  "Liberation Sans Narrow", "DejaVu Sans Condensed"},   // the floor indicator
+    {"MS Sans Serif",   12,     true,  "DejaVu Sans Condensed",  "DejaVu Sans"},   // place sign, Hall of Fame rows
+    {"MS Sans Serif",   0,      false, "DejaVu Sans",            "DejaVu Sans"},
+    {"Victorian",       0,      false, "Hamlet",                 "DejaVu Serif"},   // Hamlet: fonts-gotico-antiqua
 };
+
+const FontStandIn* StandInFor(const Font& font) {
+    for (const FontStandIn& standIn : kFontStandIns) {
+        if (font.family != standIn.family) continue;
+        if (standIn.points == 0 || (standIn.points == font.points && standIn.bold == font.bold)) return &standIn;
+    }
+    return nullptr;
+}
 
 // What a window's paint event draws with.
 class PainterCanvas : public Canvas {
@@ -73,23 +89,13 @@ void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place
 }
 
 void DrawLabel(QPainter& painter, const Control& label) {
-    QRectF place = PixelRect(label.Place());
+    const QRectF place = PixelRect(label.Place());
     if (!label.Transparent()) painter.fillRect(place, ToQColor(label.BackColor()));
-    if (label.Border()) {
-        FrameInside(painter, place, 1, Qt::black);
-        place.adjust(1, 1, -1, -1);
-    }
+    if (label.Border()) FrameInside(painter, place, 1, Qt::black);
     if (label.Caption().empty()) return;
-    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-    switch (label.TextAlignment()) {
-        case Alignment::Left: flags |= Qt::AlignLeft; break;
-        case Alignment::Right: flags |= Qt::AlignRight; break;
-        case Alignment::Centre: flags |= Qt::AlignHCenter; break;
-    }
-    if (label.WordWrap()) flags |= Qt::TextWordWrap;
-    painter.setFont(LabelFont(label));
+    painter.setFont(ToQFont(label.TextFont()));
     painter.setPen(ToQColor(label.ForeColor()));
-    painter.drawText(place, flags, QString::fromStdString(label.Caption()));
+    painter.drawText(LabelTextArea(label), LabelTextFlags(label), QString::fromStdString(label.Caption()));
 }
 
 void DrawShape(QPainter& painter, const Control& shape) {
@@ -116,30 +122,18 @@ QSizeF ClientPixels(const Form& form) {
 
 QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
 
-QString FontFamilyFor(const std::string& family) {
-    for (const FontStandIn& standIn : kFontStandIns) {
-        if (family == standIn.family) return QString::fromLatin1(standIn.installed);
-    }
-    return QString::fromStdString(family);
+QString FontFamilyFor(const Font& font) {
+    const FontStandIn* standIn = StandInFor(font);
+    return standIn ? QString::fromLatin1(standIn->installed) : QString::fromStdString(font.family);
 }
 
 QFont ToQFont(const Font& font) {
     QFont qfont;
-    qfont.setFamilies({FontFamilyFor(font.family), QStringLiteral("DejaVu Serif")});
+    const FontStandIn* standIn = StandInFor(font);
+    qfont.setFamilies({FontFamilyFor(font), QString::fromLatin1(standIn ? standIn->missing : "DejaVu Serif")});
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
     qfont.setBold(font.bold);
     return qfont;
-}
-
-QFont LabelFont(const Control& label) {
-    QFont font = ToQFont(label.TextFont());
-    if (label.WordWrap()) return font;
-    const qreal room = PixelRect(label.Place()).width() - (label.Border() ? 2 : 0);
-    const QString text = QString::fromStdString(label.Caption()).remove(QLatin1Char('&'));
-    while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
 }
 
 void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {

@@ -26,14 +26,10 @@ QRect WidgetRect(const Rect& twips);
 QSizeF ClientPixels(const Form& form);
 
 QColor ToQColor(Color color);
-// The installed face that stands in for a family the windows name.
-QString FontFamilyFor(const std::string& family);
+// The installed face that stands in for a face the windows name, at that size.
+QString FontFamilyFor(const Font& font);
 // Points at 20 twips each, 15 twips to the pixel.
 QFont ToQFont(const Font& font);
-// The face a label's caption is drawn in. The stand-in faces run wider than the ones the
-// windows were laid out for: a label that keeps to one line is set smaller until its caption
-// fits its width (inside its border), rather than being cut off.
-QFont LabelFont(const Control& label);
 
 // Paints the lightweight layer of a window on a painter set up in logical pixels; the client
 // area is clientSize big (a maximised window is bigger than its design).

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QLineEdit>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/qt/qt_captions.h"
 #include "platform/qt/qt_render.h"
 
 namespace quorvane::platform {
@@ -28,30 +28,22 @@ private:
     char shown_;
 };
 
+// The text colour is the control's while it is enabled; disabled, the style greys it as the
+// desktop does.
 void SetColours(QWidget& widget, QPalette::ColorRole back, QPalette::ColorRole fore, const Control& control) {
     QPalette palette = widget.palette();
     const QColor backColour = ToQColor(control.BackColor());
     const QColor foreColour = ToQColor(control.ForeColor());
     if (palette.color(back) == backColour && palette.color(fore) == foreColour) return;
     palette.setColor(back, backColour);
-    palette.setColor(fore, foreColour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, fore, foreColour);
+    }
     widget.setPalette(palette);
 }
 
-// The stand-in faces run wider than the ones the buttons were laid out for; a caption that would
-// not fit its button is set a little smaller rather than cut off.
-QFont FittingFont(QFont font, const std::string& caption, int width) {
-    QString text = QString::fromStdString(caption);
-    text.remove(QLatin1Char('&'));
-    const int room = width - 8;
-    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
-}
-
 void SyncButton(QPushButton& button, const Control& control) {
-    button.setText(QString::fromStdString(control.Caption()));
+    button.setText(ButtonText(QString::fromStdString(control.Caption()), button.font(), button.width()));
     button.setDefault(control.IsDefault());
     SetColours(button, QPalette::Button, QPalette::ButtonText, control);
 }
@@ -123,8 +115,7 @@ void SyncControlWidget(QWidget& widget, const Control& control) {
     const QSignalBlocker quiet(&widget);
     widget.setGeometry(WidgetRect(control.Place()));
     widget.setEnabled(control.Enabled());
-    QFont font = ToQFont(control.TextFont());
-    if (control.Kind() == ControlKind::Button) font = FittingFont(font, control.Caption(), widget.width());
+    const QFont font = ToQFont(control.TextFont());
     if (widget.font() != font) widget.setFont(font);
     if (auto* button = dynamic_cast<QPushButton*>(&widget)) SyncButton(*button, control);
     if (auto* list = dynamic_cast<QListWidget*>(&widget)) SyncList(*list, control);

@@ -1,0 +1,140 @@
+// Every fixed-size caption of every window and room shows whole in its box, measured with the
+// installed faces at 1x and 2x, and every message box is as wide as its title needs.
+//
+// A new window adds a row to kWindows (how to bring it to each state worth measuring) and its
+// message boxes' titles to kMessageBoxTitles.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <functional>
+
+#include "../game_fixture.h"
+#include "frontend/hall_of_fame.h"
+#include "house/room_table.h"
+#include "movement/moves.h"
+#include "platform/qt/qt_captions.h"
+#include "platform/qt/qt_dialogs.h"
+#include "windows/main_menu.h"
+#include "windows/name_prompt.h"
+
+namespace quorvane {
+namespace {
+
+// What a row works with: the whole program on the headless backend, and the measuring.
+struct Stage {
+    Program& program;
+    platform::Runtime& runtime;
+    platform::HeadlessBackend& backend;
+    int measured = 0;
+
+    void Run(const std::function<void()>& handler) { runtime.Dispatch(handler); }
+    // Every shown label and button of the form that has a caption.
+    void Check(const platform::Form& form, const std::string& where) {
+        for (const auto& control : form.Controls()) {
+            const auto kind = control->Kind();
+            if (kind != platform::ControlKind::Label && kind != platform::ControlKind::Button) continue;
+            if (!control->Visible() || control->Caption().empty()) continue;
+            ++measured;
+            for (qreal ratio : {1.0, 2.0}) {
+                EXPECT_TRUE(platform::CaptionFits(*control, ratio))
+                    << where << ": " << control->Role() << " \"" << control->Caption() << "\" at " << ratio << "x";
+            }
+        }
+    }
+};
+
+struct WindowCase {
+    const char* name;
+    // Brings the window to each state whose captions are measured and checks them there.
+    void (*check)(Stage& stage);
+};
+
+const WindowCase kWindows[] = {
+    {"main menu", [](Stage& s) {
+         s.program.Start();
+         s.backend.Wait(3000);   // the title's fade and the background's slide
+         s.Check(s.program.Menu().GetForm(), "main menu");
+     }},
+    {"name prompt", [](Stage& s) {
+         s.Run([&] { s.program.ShowNamePrompt(); });
+         s.Check(s.program.Prompt().GetForm(), "name prompt");
+     }},
+    {"hall of fame", [](Stage& s) {
+         platform::Form& hall = s.program.HallOfFame().GetForm();
+         s.Run([&] {
+             s.program.State().HallOfFameViewOnly = 1;
+             s.program.ShowHallOfFame();
+             for (int rank = 1; rank <= 10; ++rank) hall["ScoreLabel" + std::to_string(rank)].SetCaption("10000");
+         });
+         s.Check(hall, "hall of fame, view mode, the highest scores");
+         s.Run([&] { s.program.ShowHallOfFame(); });
+         s.Check(hall, "hall of fame, record mode");
+     }},
+    {"game window", [](Stage& s) {
+         GameWindow& game = s.program.Game();
+         s.Run([&] {
+             s.program.HideMenuAndPrompt();
+             s.program.ReloadGameWindow();
+         });
+         s.Run([&] {
+             game.PositionLabelTick();
+             game["CheatMapButton"].Show();
+             game["CheatButton"].Show();
+         });
+         s.Check(game.GetForm(), "game window at the entrance, cheat buttons shown");
+         s.Run([&] { game.GetMoves().ToggleLookUp(); });
+         s.Check(game.GetForm(), "game window looking up");
+         for (auto rows : {LowerFloorRows(), UpperFloorRows()}) {
+             for (const RoomRow& row : rows) {
+                 const int room = row.key.range ? std::max(row.key.firstRoom, 2) : row.key.firstRoom;
+                 s.Run([&] {
+                     s.program.State().Floor = static_cast<Int>(row.key.floor);
+                     s.program.State().Room = static_cast<Int>(room);
+                     game.LoadRoom();
+                     game.FloorIndicatorTick();
+                 });
+                 s.Check(game.GetForm(), "room " + std::to_string(row.key.floor) + "/" + std::to_string(room));
+             }
+         }
+         // The floor indicator and the floor label show every floor, whatever room shows them.
+         for (int floor = -50; floor <= 31; ++floor) {
+             s.Run([&] {
+                 s.program.State().Floor = static_cast<Int>(floor);
+                 game.FloorIndicatorTick();
+                 game.PositionLabelTick();
+                 game.GetScene()[Element::FloorIndicator].Show();
+             });
+             s.Check(game.GetForm(), "floor " + std::to_string(floor));
+         }
+     }},
+};
+
+// Every title a message box of the game carries ("Quorvane 3.0" is the one a box without a
+// title of its own shows).
+const char* const kMessageBoxTitles[] = {
+    "The Quorvane", "The Quorvane 3.0", "The Note Says...", "The Wellman says...", "Quorvane 3.0",
+};
+
+using CaptionFitTest = GameFixture;
+
+TEST_F(CaptionFitTest, EveryFixedSizeCaptionFitsItsBoxAtOneAndTwoTimes) {
+    Stage stage{*program, runtime, backend};
+    for (const WindowCase& window : kWindows) {
+        const int before = stage.measured;
+        window.check(stage);
+        EXPECT_GT(stage.measured, before) << window.name << " showed no caption to measure";
+    }
+}
+
+TEST_F(CaptionFitTest, AMessageBoxIsAsWideAsItsTitleNeeds) {
+    for (const char* title : kMessageBoxTitles) {
+        // The shortest text a box of the game shows.
+        const auto box = platform::BuildMessageBox({"Game Over.", 64, title, "", 0});
+        box->show();
+        EXPECT_GE(box->width(), platform::TitleBarWidth(QString::fromUtf8(title))) << title;
+        box->hide();
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
