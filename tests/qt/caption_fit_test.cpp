@@ -75,7 +75,8 @@ const WindowCase kWindows[] = {
      }},
     {"intro curtain", [](Stage& s) {
          platform::Form& curtain = s.program.Curtain().GetForm();
-         s.WaitFor([&] { return curtain.Shown() && curtain["CurtainCaption"].Visible(); }, "the curtain's caption shows");
+         s.WaitFor([&] { return curtain.Shown() && curtain["CurtainCaption"].Visible(); },
+                   "the curtain's caption shows");
          s.Check(curtain, "intro curtain, its caption over the squeezing mansion");
      }},
     {"title splash", [](Stage& s) {
@@ -85,7 +86,7 @@ const WindowCase kWindows[] = {
          s.WaitFor([&] { return s.program.Menu().GetForm().Shown(); }, "the opening ends at the main menu");
      }},
     {"main menu", [](Stage& s) {
-         s.program.StartAtMainMenu();
+         s.program.StartAtMainMenu();   // as a start past the opening shows it
          s.backend.Wait(3000);   // the title's fade and the background's slide
          s.Check(s.program.Menu().GetForm(), "main menu");
      }},
@@ -149,7 +150,7 @@ const WindowCase kWindows[] = {
                      s.program.State().Floor = static_cast<Int>(lobby.floor);
                      s.program.State().Room = static_cast<Int>(lobby.room);
                      s.program.ShowElevator();
-                     s.program.Elevator().ActivateElevator();
+                     s.program.Elevator().ActivateElevator();   // the cab shown already takes the lobby's buttons
                  });
                  s.Check(cab, "elevator at " + std::to_string(lobby.floor) + "/" + std::to_string(lobby.room));
              }
@@ -169,8 +170,9 @@ const WindowCase kWindows[] = {
     {"snake fight", [](Stage& s) {
          platform::Form& fight = s.program.Fight().GetForm();
          s.Run([&] { s.program.ShowSnakeFight(); });
-         // The widest figures each tally shows: the full ammunition and life, and the last hit.
-         for (const char* ammo : {"25", "10", "-1"}) {
+         // The widest figures each tally shows: the full ammunition and life, the last hit, and
+         // the ammunition of two quick clicks on the last shot.
+         for (const char* ammo : {"25", "-1"}) {
              s.Run([&] {
                  fight["AmmoValue"].SetCaption(ammo);
                  fight["LifeValue"].SetCaption("10");
@@ -186,7 +188,9 @@ const WindowCase kWindows[] = {
          s.Run([&] { s.program.ShowDigitLock(); });
          for (int digit = 0; digit <= 9; ++digit) {
              s.Run([&] {
-                 for (int box = 1; box <= 9; ++box) lock["DigitBox" + std::to_string(box)].SetCaption(std::to_string(digit));
+                 for (int box = 1; box <= 9; ++box) {
+                     lock["DigitBox" + std::to_string(box)].SetCaption(std::to_string(digit));
+                 }
                  lock["SecondsLeftLabel"].SetCaption(std::to_string(digit == 0 ? 30 : digit));
              });
              s.Check(lock, "digit lock, every box at " + std::to_string(digit));

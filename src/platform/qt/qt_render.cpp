@@ -29,11 +29,12 @@ struct FontStandIn {
 // Liberation Sans, which keeps the widths it was laid out for and whose letters start at their
 // origin (DejaVu Sans Condensed's "T" reaches before it, out of a label aligned to its left
 // edge). Hamlet has one weight: emboldened, its letters reach past their advance, too far for
-// the elevator's title box, which shows it at its own weight.
+// the elevator's title box, which shows it at its own weight, as the main menu's larger title is
+// drawn anyway.
 constexpr FontStandIn kFontStandIns[] = {
     //  family          points  bold   installed                 where it is missing
     {"MS Sans Serif",   13.5,   true,  "Liberation Sans Narrow", "DejaVu Sans Condensed"},   // the floor indicator
-    {"MS Sans Serif",   12,     true,  "DejaVu Sans Condensed",  "DejaVu Sans"},   // place signs, Hall of Fame rows, instructions
+    {"MS Sans Serif",   12,     true,  "DejaVu Sans Condensed",  "DejaVu Sans"},   // signs, Hall of Fame rows, instructions
     {"MS Sans Serif",   8.25,   false, "Liberation Sans",        "DejaVu Sans Condensed"},   // the windows' own text
     {"MS Sans Serif",   0,      false, "DejaVu Sans",            "DejaVu Sans"},
     {"Victorian",       34.5,   true,  "Hamlet",                 "DejaVu Serif",  true},   // the elevator's title
