@@ -189,7 +189,7 @@ TEST(PictureCacheTest, APictureDrawnAtEverNewSizesIsRenderedAtAFew) {
 
 TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {
     const QFont sans = ToQFont({"MS Sans Serif", 8.25, false});
-    EXPECT_EQ(sans.families().front(), "DejaVu Sans");
+    EXPECT_EQ(sans.families().front(), "Liberation Sans");
     EXPECT_EQ(sans.pixelSize(), 11);
     const QFont display = ToQFont({"Victorian", 24, true});
     EXPECT_EQ(display.families().front(), FontFamilyFor({"Victorian", 24, true}));

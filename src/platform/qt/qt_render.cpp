@@ -20,16 +20,24 @@ struct FontStandIn {
     bool bold;
     const char* installed;
     const char* missing;   // the face where the installed one is missing
+    bool ownWeight = false;   // a bold font drawn at the face's own weight, not emboldened
 };
 
 // The faces the windows were drawn with, and the installed faces that take their place. DejaVu
 // Sans runs wider than the face it stands for: the sizes whose boxes are too narrow for it take
-// a narrower face (fonts-dejavu-extra, fonts-liberation).
+// a narrower face (fonts-dejavu-extra, fonts-liberation). The windows' own small text takes
+// Liberation Sans, which keeps the widths it was laid out for and whose letters start at their
+// origin (DejaVu Sans Condensed's "T" reaches before it, out of a label aligned to its left
+// edge). Hamlet has one weight: emboldened, its letters reach past their advance, too far for
+// the elevator's title box, which shows it at its own weight, as the main menu's larger title is
+// drawn anyway.
 constexpr FontStandIn kFontStandIns[] = {
     //  family          points  bold   installed                 where it is missing
     {"MS Sans Serif",   13.5,   true,  "Liberation Sans Narrow", "DejaVu Sans Condensed"},   // the floor indicator
-    {"MS Sans Serif",   12,     true,  "DejaVu Sans Condensed",  "DejaVu Sans"},   // place sign, Hall of Fame rows
+    {"MS Sans Serif",   12,     true,  "DejaVu Sans Condensed",  "DejaVu Sans"},   // signs, Hall of Fame rows, instructions
+    {"MS Sans Serif",   8.25,   false, "Liberation Sans",        "DejaVu Sans Condensed"},   // the windows' own text
     {"MS Sans Serif",   0,      false, "DejaVu Sans",            "DejaVu Sans"},
+    {"Victorian",       34.5,   true,  "Hamlet",                 "DejaVu Serif",  true},   // the elevator's title
     {"Victorian",       0,      false, "Hamlet",                 "DejaVu Serif"},   // Hamlet: fonts-gotico-antiqua
 };
 
@@ -132,7 +140,7 @@ QFont ToQFont(const Font& font) {
     const FontStandIn* standIn = StandInFor(font);
     qfont.setFamilies({FontFamilyFor(font), QString::fromLatin1(standIn ? standIn->missing : "DejaVu Serif")});
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
-    qfont.setBold(font.bold);
+    qfont.setBold(font.bold && !(standIn && standIn->ownWeight));
     return qfont;
 }
 
