@@ -515,6 +515,8 @@ class Run:
 
     def choose_menu(self, client, title, item, items, ends_game=False):
         """Clicks the menu bar's title (its index), then the item (its index) of its list."""
+        # The pointer rests on the client area, so that no title is drawn hovered.
+        self.xdotool("mousemove", "--sync", client.x + 4, client.y + client.height - 4)
         titles = self.wait("the menu bar's titles", lambda: len(self.menu_titles(client)) == 3 and
                            self.menu_titles(client))
         left, right = titles[title]
