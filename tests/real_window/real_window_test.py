@@ -681,14 +681,16 @@ class Run:
         # The floor number is written by a timer.
         number = client.rect(FLOOR_NUMBER, 1)
         white = lambda c: min(c) > 200
+        # The one-pixel stem of the "1" is drawn smoothed, in greys rather than white.
+        lit = lambda c: min(c) > 120
         dark = lambda c: luminance(c) < 80
-        self.wait("the floor number", self.sees(number, white, 10))
+        self.wait("the floor number", self.sees(number, lit, 8))
         image = self.snap("entrance")
         self.log("the game window is shown at %d, %d, its menu bar %d pixels high" %
                  (game.x, game.y, client.menu_bar[3]))
         self.expect_scene(image, "entrance")
         self.expect_ink(image, "Floor:", client.rect(FLOOR_CAPTION, 0), white, 20)
-        self.expect_ink(image, "the floor number", number, white, 10)
+        self.expect_ink(image, "the floor number", number, lit, 8)
         self.expect_ink(image, "Items:", client.rect(ITEMS_CAPTION, 0), white, 20)
         self.expect_ink(image, "the forward arrow", client.rect(FORWARD_ARROW, 4), dark, 10)
         self.expect_ink(image, "Look Up", client.rect(LOOK_UP_BUTTON, 4), dark, 20)
@@ -705,7 +707,7 @@ class Run:
         self.step = "forward arrow"
         image = self.move("the forward arrow to lead into the hall", lambda: self.click(client.centre_of(FORWARD_ARROW)),
                           "entrance hall", "entrance-hall")
-        self.expect_ink(image, "the floor number", number, white, 10)
+        self.expect_ink(image, "the floor number", number, lit, 8)
         self.expect_ink(image, "the back arrow, enabled in the hall,", client.rect(BACK_ARROW, 4), dark, 10)
         self.expect_drawn_disabled(image, client, DOWN_BUTTON, BACK_ARROW, "Down")
         self.log("the forward arrow led into the entrance hall")
