@@ -3,8 +3,12 @@
 // ratio 1 and 2.
 #include <benchmark/benchmark.h>
 
+// The mouse goes in where the window system's own mouse events go in, not straight to a widget.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <chrono>
 #include <memory>
@@ -95,27 +99,54 @@ private:
     int count_ = 0;
 };
 
-// How the new scene reaches the screen: the whole window repainted at once, or the paint the
-// event loop does next, of what the move marked as changed.
-enum class Painting { WholeWindow, ChangedParts };
+// How the click comes and how the new scene reaches the screen: a click through the runtime and
+// the whole window repainted at once; the same click and the paint the event loop does next, of
+// what the move marked as changed; or the player's press and release of the arrow button,
+// delivered by the toolkit as the window system's mouse events are, each followed by the event
+// loop's own paint (the pushed button, then the new scene).
+enum class Painting { WholeWindow, ChangedParts, PressAndRelease };
 
-void PaintNow(platform::FormWindow& window, Painting painting) {
-    if (painting == Painting::WholeWindow) {
-        window.repaint();
+// A press or a release of the left button at the centre of a widget, as the window system sends it.
+void Mouse(QWidget& widget, QEvent::Type type) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint at = window->mapFromGlobal(widget.mapToGlobal(widget.rect().center()));
+    if (type == QEvent::MouseButtonPress) {
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
     } else {
-        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
     }
 }
 
-// The door opens and is painted open before the click; then the timed part: the click through
-// the runtime (the move and the window's sync) and the paint.
+// Not inlined, so that callgrind can count the timed part alone (--toggle-collect=*ClickAndPaint*).
+[[gnu::noinline]] void ClickAndPaint(ShownGame& game, platform::Control& arrow, Painting painting) {
+    platform::FormWindow& window = *game.Window();
+    switch (painting) {
+        case Painting::WholeWindow:
+            game.Rt().Click(arrow);
+            window.repaint();
+            break;
+        case Painting::ChangedParts:
+            game.Rt().Click(arrow);
+            QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+            break;
+        case Painting::PressAndRelease: {
+            // Each QTest call lets the event loop run afterwards, which paints what changed.
+            QWidget& button = *window.WidgetOf(arrow);
+            Mouse(button, QEvent::MouseButtonPress);
+            Mouse(button, QEvent::MouseButtonRelease);
+            break;
+        }
+    }
+}
+
+// The door opens and is painted open before the click; then the timed part: the click (the move
+// and the window's sync) and the paint.
 bool Walk(ShownGame& game, const Step& step, Painting painting, const PaintCounter& paints, double* seconds) {
     game.Rt().Click(game.GetScene()[step.door]);
     ShownGame::Settle();
     const int paintsBefore = paints.Count();
     const auto start = std::chrono::steady_clock::now();
-    game.Rt().Click(game.GetScene().Button(step.arrow));
-    PaintNow(*game.Window(), painting);
+    ClickAndPaint(game, game.GetScene().Button(step.arrow), painting);
     const auto end = std::chrono::steady_clock::now();
     if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
     return paints.Count() > paintsBefore && game.State().Floor == step.arrival.floor &&
@@ -160,6 +191,7 @@ struct NamedPainting {
 constexpr NamedPainting kPaintings[] = {
     {"click_to_painted_window", Painting::WholeWindow},
     {"click_to_painted_changes", Painting::ChangedParts},
+    {"press_release_to_painted_scene", Painting::PressAndRelease},
 };
 
 const bool kRegistered = [] {

@@ -28,9 +28,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    // Only the controls inside the part being painted are drawn: a button's own redraw repaints
+    // the canvas beneath it, not the whole scene.
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        PaintForm(painter, form_, QSizeF(size()));
+        PaintForm(painter, form_, QSizeF(size()), QRectF(event->rect()));
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -121,6 +123,7 @@ void FormWindow::BuildWidgets() {
         }
         widgets_.emplace_back(control, widget);
     }
+    widgetRevisions_.assign(widgets_.size(), ~0ull);
 }
 
 void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
@@ -181,7 +184,14 @@ void FormWindow::Sync() {
     wasLoaded_ = form_.Loaded();
     SyncFrame();
     SyncMenus();
-    for (const auto& [control, widget] : widgets_) SyncControlWidget(*widget, *control);
+    // A widget is brought up to date only when its control changed: a sync after a move touches a
+    // few controls of the many a window has.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const auto& [control, widget] = widgets_[i];
+        if (widgetRevisions_[i] == control->Revision()) continue;
+        SyncControlWidget(*widget, *control);
+        widgetRevisions_[i] = control->Revision();
+    }
     SyncStacking();
     SyncPlaceAndState();
     LayOut();
@@ -217,25 +227,32 @@ QRegion FormWindow::ChangedCanvas() {
     const auto& controls = form_.Controls();
     const QRegion everything(canvas_->rect());
     // Whole repaints: the first, a changed frame or stacking, and windows that paint by hand.
-    bool whole = !paintedForm_ || !SameFrame(*paintedForm_, form_.Props()) || paintedOrder_ != form_.StackingOrder() ||
-                 paintedProps_.size() != controls.size() || static_cast<bool>(form_.onPaint);
+    const bool first = paintedProps_.size() != controls.size();
+    bool whole = first || !paintedForm_ || !SameFrame(*paintedForm_, form_.Props()) ||
+                 paintedOrder_ != form_.StackingOrder() || static_cast<bool>(form_.onPaint);
+    if (first) {
+        paintedProps_.assign(controls.size(), ControlProps());
+        paintedRevisions_.assign(controls.size(), ~0ull);
+    }
     QRegion changed;
-    for (std::size_t i = 0; !whole && i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = *controls[i];
+        if (paintedRevisions_[i] == control.Revision()) continue;
+        paintedRevisions_[i] = control.Revision();
         const ControlKind kind = control.Kind();
         if (control.Windowed() || kind == ControlKind::Timer || kind == ControlKind::Menu) continue;
-        const ControlProps& before = paintedProps_[i];
+        ControlProps& before = paintedProps_[i];
         const ControlProps& now = control.Props();
-        if (SameDrawing(before, now)) continue;
-        // A picture drawn at its own size may reach past its control's place.
-        if (kind == ControlKind::Image && (!before.stretch || !now.stretch)) whole = true;
-        if (before.visible) changed += Dirty(before.place, before.borderWidth);
-        if (now.visible) changed += Dirty(now.place, now.borderWidth);
+        if (!whole && !SameDrawing(before, now)) {
+            // A picture drawn at its own size may reach past its control's place.
+            if (kind == ControlKind::Image && (!before.stretch || !now.stretch)) whole = true;
+            if (before.visible) changed += Dirty(before.place, before.borderWidth);
+            if (now.visible) changed += Dirty(now.place, now.borderWidth);
+        }
+        before = now;
     }
-    paintedForm_ = form_.Props();
-    paintedOrder_ = form_.StackingOrder();
-    paintedProps_.clear();
-    for (const auto& control : controls) paintedProps_.push_back(control->Props());
+    if (!paintedForm_ || !SameFrame(*paintedForm_, form_.Props())) paintedForm_ = form_.Props();
+    if (paintedOrder_ != form_.StackingOrder()) paintedOrder_ = form_.StackingOrder();
     return whole ? everything : changed;
 }
 
@@ -253,10 +270,13 @@ void FormWindow::SyncFrame() {
 
 void FormWindow::SyncMenus() {
     bool anyShown = false;
-    for (const MenuEntry& entry : menus_) {
+    for (MenuEntry& entry : menus_) {
         const Control& item = *entry.item;
-        entry.action->setVisible(item.Visible());
         if (!item.ParentMenu() && item.Visible()) anyShown = true;
+        // Only an item that changed is put on its action again (a shortcut is parsed then only).
+        if (entry.synced == item.Revision()) continue;
+        entry.synced = item.Revision();
+        entry.action->setVisible(item.Visible());
         if (entry.action->isSeparator()) continue;
         entry.action->setText(QString::fromStdString(item.Caption()));
         entry.action->setEnabled(item.Enabled());

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "platform/qt/qt_render.h"
 
@@ -49,6 +50,29 @@ QFont FittingFont(QFont font, const std::string& caption, int width) {
     }
     return font;
 }
+
+// A button keeps the font it fitted its caption with: measuring is the dearest part of bringing a
+// button up to date, so it is done again only when the caption, the font or the width changes.
+class FittedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QFont FontFor(const QFont& font, const std::string& caption, int width) {
+        if (!fit_ || fit_->width != width || fit_->caption != caption || fit_->font != font) {
+            fit_ = Fit{font, caption, width, FittingFont(font, caption, width)};
+        }
+        return fit_->fitted;
+    }
+
+private:
+    struct Fit {
+        QFont font;
+        std::string caption;
+        int width;
+        QFont fitted;
+    };
+    std::optional<Fit> fit_;
+};
 
 void SyncButton(QPushButton& button, const Control& control) {
     button.setText(QString::fromStdString(control.Caption()));
@@ -105,7 +129,7 @@ int SelectedRow(const QListWidget& list) {
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
     switch (control.Kind()) {
         case ControlKind::Button: {
-            auto* button = new QPushButton(parent);
+            auto* button = new FittedButton(parent);
             button->setAutoDefault(false);
             return button;
         }
@@ -124,7 +148,7 @@ void SyncControlWidget(QWidget& widget, const Control& control) {
     widget.setGeometry(WidgetRect(control.Place()));
     widget.setEnabled(control.Enabled());
     QFont font = ToQFont(control.TextFont());
-    if (control.Kind() == ControlKind::Button) font = FittingFont(font, control.Caption(), widget.width());
+    if (auto* button = dynamic_cast<FittedButton*>(&widget)) font = button->FontFor(font, control.Caption(), widget.width());
     if (widget.font() != font) widget.setFont(font);
     if (auto* button = dynamic_cast<QPushButton*>(&widget)) SyncButton(*button, control);
     if (auto* list = dynamic_cast<QListWidget*>(&widget)) SyncList(*list, control);
