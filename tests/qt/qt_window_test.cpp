@@ -133,6 +133,31 @@ TEST_F(WindowTest, AMaximisedWindowFillsTheScreenAndTheModelFollows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Canvas()->size() == QSize(200, 100); }));
 }
 
+TEST_F(WindowTest, AHiddenFullScreenWindowGivesBackItsBufferAndComesBackWhole) {
+    Form form(runtime, "Form1", "Arrival");
+    form.SetClientSize(200 * 15, 100 * 15);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetWindowState(WindowState::Maximised);
+    QPixmap red(1, 1);
+    red.fill(Qt::red);
+    form.AddImage("Image1", "Picture", {150, 150, 300, 300}, PictureCache::Shared().AddCapture(red));
+    FormWindow& window = Open(form);
+    EXPECT_NE(window.backingStore(), nullptr);
+
+    runtime.Dispatch([&] { form.Hide(); });
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.backingStore(), nullptr) << "a hidden window that fills the screen keeps no buffer";
+
+    runtime.Dispatch([&] { form.Show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize screen = window.screen()->availableGeometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Canvas()->size() == screen; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+        return onScreen.pixelColor(Pixels(300, 300)) == QColor(Qt::red);
+    })) << "shown again, it paints its picture";
+}
+
 TEST_F(WindowTest, ARealClickRoutesThroughTheStackingOrder) {
     Form form(runtime, "Form1", "Scene");
     form.SetClientSize(200 * 15, 100 * 15);

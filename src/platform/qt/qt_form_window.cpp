@@ -360,7 +360,13 @@ void FormWindow::SyncPlaceAndState() {
         }
     }
     if (!form_.Loaded() || !form_.Shown()) {
-        if (isVisible()) hide();
+        if (isVisible()) {
+            hide();
+            // A window that fills the screen keeps a buffer of the screen's size (33 MB at 4K) that
+            // a hidden window has no use for: the native window goes with it, and the next showing
+            // makes both again.
+            if (props.windowState == WindowState::Maximised) destroy();
+        }
         return;
     }
     applyState();
