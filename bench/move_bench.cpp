@@ -106,14 +106,15 @@ private:
 // loop's own paint (the pushed button, then the new scene).
 enum class Painting { WholeWindow, ChangedParts, PressAndRelease };
 
-// A press or a release of the left button at the centre of a widget, as the window system sends it.
+// A move of the pointer onto the centre of a widget, or a press or a release of the left button
+// there, as the window system sends them.
 void Mouse(QWidget& widget, QEvent::Type type) {
     QWindow* window = widget.window()->windowHandle();
     const QPoint at = window->mapFromGlobal(widget.mapToGlobal(widget.rect().center()));
-    if (type == QEvent::MouseButtonPress) {
-        QTest::mousePress(window, Qt::LeftButton, {}, at);
-    } else {
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    switch (type) {
+        case QEvent::MouseButtonPress: QTest::mousePress(window, Qt::LeftButton, {}, at); break;
+        case QEvent::MouseButtonRelease: QTest::mouseRelease(window, Qt::LeftButton, {}, at); break;
+        default: QTest::mouseMove(window, at); break;
     }
 }
 
@@ -143,10 +144,13 @@ void Mouse(QWidget& widget, QEvent::Type type) {
 // and the window's sync) and the paint.
 bool Walk(ShownGame& game, const Step& step, Painting painting, const PaintCounter& paints, double* seconds) {
     game.Rt().Click(game.GetScene()[step.door]);
+    // The pointer comes to rest on the arrow before the click, as the player's does.
+    platform::Control& arrow = game.GetScene().Button(step.arrow);
+    if (painting == Painting::PressAndRelease) Mouse(*game.Window()->WidgetOf(arrow), QEvent::MouseMove);
     ShownGame::Settle();
     const int paintsBefore = paints.Count();
     const auto start = std::chrono::steady_clock::now();
-    ClickAndPaint(game, game.GetScene().Button(step.arrow), painting);
+    ClickAndPaint(game, arrow, painting);
     const auto end = std::chrono::steady_clock::now();
     if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
     return paints.Count() > paintsBefore && game.State().Floor == step.arrival.floor &&
