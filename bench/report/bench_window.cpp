@@ -2,6 +2,8 @@
 //   bench-window --game    the game's own window on the Qt backend, at 6/8 beside the kitchen
 //                          6/6, as the move benchmark shows it; prints "window ID" and, for each
 //                          way, "step DOOR_X DOOR_Y ARROW_X ARROW_Y" in device pixels of the window
+//   bench-window --bookcase  the game window at 1/3, a sliding bookcase; prints "window ID" and
+//                          "bookcase X Y"
 //   bench-window --floor   the floor the game is measured against: an empty Qt Widgets window
 //                          named "Floor" with one button; prints "window ID" and "button X Y"
 // Both then run the event loop until they are ended.
@@ -40,7 +42,7 @@ int Floor() {
     return QApplication::exec();
 }
 
-int Game() {
+int Game(bool bookcase) {
     TempFolder folder;
     platform::QtBackend backend;
     platform::Runtime runtime(backend);
@@ -62,6 +64,15 @@ int Game() {
         const QPoint arrowAt = DevicePixels(button, button.rect().center());
         std::printf("step %d %d %d %d\n", doorAt.x(), doorAt.y(), arrowAt.x(), arrowAt.y());
     };
+    if (bookcase) {
+        put(1, 3);
+        QApplication::processEvents();
+        const QRect place = platform::WidgetRect(program.Game().GetScene()[Element::SlidingBookcase].Place());
+        const QPoint at = DevicePixels(*window.Canvas(), place.center());
+        std::printf("window %llu\nbookcase %d %d\n", static_cast<unsigned long long>(window.winId()), at.x(), at.y());
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
     // From 6/8 rightwards to the kitchen 6/6, and back leftwards.
     put(6, 8);
     QApplication::processEvents();
@@ -80,7 +91,8 @@ int Game() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return quorvane::bench::Floor();
-    if (argc > 1 && std::strcmp(argv[1], "--game") == 0) return quorvane::bench::Game();
-    std::fprintf(stderr, "bench-window --game | --floor\n");
+    if (argc > 1 && std::strcmp(argv[1], "--game") == 0) return quorvane::bench::Game(false);
+    if (argc > 1 && std::strcmp(argv[1], "--bookcase") == 0) return quorvane::bench::Game(true);
+    std::fprintf(stderr, "bench-window --game | --bookcase | --floor\n");
     return 2;
 }

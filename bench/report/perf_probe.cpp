@@ -8,10 +8,11 @@
 //       and for the first window named T "title-mapped MS", "title-paint MS", then one line
 //       "frame MS TOP BOTTOM" per burst of paints of that window, TOP and BOTTOM saying whether
 //       the rows above and below row Y (device pixels) changed. Ends the program after.
-//   perf-probe click WINDOW X Y [--then-map T MS]
+//   perf-probe click WINDOW X Y [--then-map T MS | --frames MS]
 //   perf-probe type TEXT [--then-map T MS]          ("\n" in TEXT is Return)
 //       A click at X, Y of the window (device pixels), or keys typed; with --then-map, waits
-//       up to MS for the next window named T to map and prints "window ID".
+//       up to MS for the next window named T to map and prints "window ID"; with --frames,
+//       prints "frame MS" for each burst of paints of the window in the MS after the release.
 //   perf-probe wait-map T MS
 //       Waits up to MS for the next window named T to map and prints "window ID".
 //   perf-probe clicks WINDOW COUNT [--before X Y] X Y [[--before X Y] X Y]...
@@ -221,16 +222,39 @@ void ThenMap(Display_& d, int argc, char** argv, bool selected) {
 
 bool WantsMap(int argc, char** argv) { return argc >= 3 && std::strcmp(argv[0], "--then-map") == 0; }
 
+// Bursts of paints (none for 3 ms ends one) within ms from now, each printed as its start.
+void Frames(Display_& d, double ms) {
+    const double start = NowMs();
+    const double end = start + ms;
+    double burst = -1;
+    XEvent event;
+    while (NowMs() < end) {
+        if (!NextEvent(d.dpy, event, burst >= 0 ? std::min(end, NowMs() + 3) : end)) {
+            if (burst >= 0) std::printf("frame %.2f\n", burst - start);
+            burst = -1;
+            continue;
+        }
+        if (event.type == d.damageEvent + XDamageNotify && burst < 0) burst = NowMs();
+    }
+}
+
 int Click(int argc, char** argv) {
     if (argc < 3) Fail("click WINDOW X Y");
     Display_ d = Open();
+    const Window window = std::strtoul(argv[0], nullptr, 0);
     const bool waits = WantsMap(argc - 3, argv + 3);
+    const bool frames = argc >= 5 && std::strcmp(argv[3], "--frames") == 0;
     if (waits) XSelectInput(d.dpy, DefaultRootWindow(d.dpy), SubstructureNotifyMask);
-    Pointer(d.dpy, std::strtoul(argv[0], nullptr, 0), std::atoi(argv[1]), std::atoi(argv[2]));
+    if (frames) {
+        XDamageCreate(d.dpy, window, XDamageReportRawRectangles);
+        XSync(d.dpy, False);
+    }
+    Pointer(d.dpy, window, std::atoi(argv[1]), std::atoi(argv[2]));
     Button(d.dpy, true);
     usleep(30000);
     Button(d.dpy, false);
     ThenMap(d, argc - 3, argv + 3, waits);
+    if (frames) Frames(d, std::atof(argv[4]));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -53,9 +54,14 @@ QFont FittingFont(QFont font, const std::string& caption, int width) {
 
 // A button keeps the font it fitted its caption with: measuring is the dearest part of bringing a
 // button up to date, so it is done again only when the caption, the font or the width changes.
+// Released, it is drawn raised by the paint that follows its click's handler, together with what
+// the click changed: one paint and one flush to the screen, not two.
 class FittedButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit FittedButton(QWidget* parent) : QPushButton(parent) {
+        // Before the click's handler runs, so a box it opens finds the button drawn as usual.
+        connect(this, &QAbstractButton::released, this, [this] { DrawAgain(); });
+    }
 
     QFont FontFor(const QFont& font, const std::string& caption, int width) {
         if (!fit_ || fit_->width != width || fit_->caption != caption || fit_->font != font) {
@@ -64,7 +70,22 @@ public:
         return fit_->fitted;
     }
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // Qt draws a released button at once, before its click; that redraw is left to the paint
+        // after the handler.
+        setUpdatesEnabled(false);
+        const QPointer<FittedButton> alive(this);
+        QPushButton::mouseReleaseEvent(event);
+        if (alive) DrawAgain();
+    }
+
 private:
+    // Updates on again; that asks for the whole button to be drawn.
+    void DrawAgain() {
+        if (!updatesEnabled()) setUpdatesEnabled(true);
+    }
+
     struct Fit {
         QFont font;
         std::string caption;
