@@ -139,7 +139,7 @@ void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
             connect(menu, &QMenu::aboutToShow, this, [&runtime, item] {
                 if (item->onClick) runtime.ChooseMenu(*item);
             });
-            menus_.push_back({item, menu->menuAction(), true});
+            menus_.push_back({item, menu->menuAction(), true, ~0ull, {}});
             BuildMenus(menu, item);
             continue;
         }
@@ -152,7 +152,7 @@ void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
             action->setCheckable(item->Checked());
             action->setChecked(item->Checked());
         });
-        menus_.push_back({item, action, false});
+        menus_.push_back({item, action, false, ~0ull, {}});
     }
 }
 
@@ -285,7 +285,8 @@ void FormWindow::SyncMenus() {
     for (MenuEntry& entry : menus_) {
         const Control& item = *entry.item;
         if (!item.ParentMenu() && item.Visible()) anyShown = true;
-        // Only an item that changed is put on its action again (a shortcut is parsed then only).
+        // Only an item that changed is put on its action again, and a shortcut parsed only when
+        // it is another.
         if (entry.synced == item.Revision()) continue;
         entry.synced = item.Revision();
         entry.action->setVisible(item.Visible());
@@ -296,7 +297,10 @@ void FormWindow::SyncMenus() {
         // Only a ticked item shows a check mark; an unticked one shows nothing.
         entry.action->setCheckable(item.Checked());
         entry.action->setChecked(item.Checked());
-        entry.action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut()), QKeySequence::PortableText));
+        if (entry.shortcut != item.Shortcut()) {
+            entry.shortcut = item.Shortcut();
+            entry.action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut), QKeySequence::PortableText));
+        }
     }
     menuBar_->setVisible(anyShown);
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -52,6 +53,7 @@ private:
         QAction* action;
         bool submenu;
         unsigned long long synced = ~0ull;   // the item's revision last put on the action
+        std::string shortcut;                // the shortcut last put on it
     };
 
     void BuildWidgets();
