@@ -3,8 +3,12 @@
 // ratio 1 and 2.
 #include <benchmark/benchmark.h>
 
+// The mouse goes in where the window system's own mouse events go in, not straight to a widget.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <chrono>
 #include <memory>
@@ -79,27 +83,58 @@ constexpr FloorRoom kStart = {6, 8};
 constexpr Step kRightwards = {Element::RightDoor, MoveButton::Right, {6, 6}};
 constexpr Step kLeftwards = {Element::LeftDoor, MoveButton::Left, {6, 8}};
 
-// How the new scene reaches the screen: the whole window repainted at once, or the paint the
-// event loop does next, of what the move marked as changed.
-enum class Painting { WholeWindow, ChangedParts };
+// How the click comes and how the new scene reaches the screen: a click through the runtime and
+// the whole window repainted at once; the same click and the paint the event loop does next, of
+// what the move marked as changed; or the player's press and release of the arrow button,
+// delivered by the toolkit as the window system's mouse events are, each followed by the event
+// loop's own paint (the pushed button, then the new scene).
+enum class Painting { WholeWindow, ChangedParts, PressAndRelease };
 
-void PaintNow(platform::FormWindow& window, Painting painting) {
-    if (painting == Painting::WholeWindow) {
-        window.repaint();
-    } else {
-        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+// A move of the pointer onto the centre of a widget, or a press or a release of the left button
+// there, as the window system sends them.
+void Mouse(QWidget& widget, QEvent::Type type) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint at = window->mapFromGlobal(widget.mapToGlobal(widget.rect().center()));
+    switch (type) {
+        case QEvent::MouseButtonPress: QTest::mousePress(window, Qt::LeftButton, {}, at); break;
+        case QEvent::MouseButtonRelease: QTest::mouseRelease(window, Qt::LeftButton, {}, at); break;
+        default: QTest::mouseMove(window, at); break;
     }
 }
 
-// The door opens and is painted open before the click; then the timed part: the click through
-// the runtime (the move and the window's sync) and the paint.
+// Not inlined, so that callgrind can count the timed part alone (--toggle-collect=*ClickAndPaint*).
+[[gnu::noinline]] void ClickAndPaint(ShownGame& game, platform::Control& arrow, Painting painting) {
+    platform::FormWindow& window = *game.Window();
+    switch (painting) {
+        case Painting::WholeWindow:
+            game.Rt().Click(arrow);
+            window.repaint();
+            break;
+        case Painting::ChangedParts:
+            game.Rt().Click(arrow);
+            QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+            break;
+        case Painting::PressAndRelease: {
+            // Each QTest call lets the event loop run afterwards, which paints what changed.
+            QWidget& button = *window.WidgetOf(arrow);
+            Mouse(button, QEvent::MouseButtonPress);
+            Mouse(button, QEvent::MouseButtonRelease);
+            break;
+        }
+    }
+}
+
+// The door opens and is painted open before the click; then the timed part: the click (the move
+// and the window's sync) and the paint.
 bool Walk(ShownGame& game, const Step& step, Painting painting, const PaintCounter& paints, double* seconds) {
     game.Rt().Click(game.GetScene()[step.door]);
+    // The pointer comes to rest on the arrow before the click, as the player's does.
+    platform::Control& arrow = game.GetScene().Button(step.arrow);
+    if (painting == Painting::PressAndRelease) Mouse(*game.Window()->WidgetOf(arrow), QEvent::MouseMove);
     ShownGame::Settle();
     const int paintsBefore = paints.Count();
     const auto start = std::chrono::steady_clock::now();
-    game.Rt().Click(game.GetScene().Button(step.arrow));
-    PaintNow(*game.Window(), painting);
+    ClickAndPaint(game, arrow, painting);
     const auto end = std::chrono::steady_clock::now();
     if (seconds) *seconds = std::chrono::duration<double>(end - start).count();
     return paints.Count() > paintsBefore && game.State().Floor == step.arrival.floor &&
@@ -144,6 +179,7 @@ struct NamedPainting {
 constexpr NamedPainting kPaintings[] = {
     {"click_to_painted_window", Painting::WholeWindow},
     {"click_to_painted_changes", Painting::ChangedParts},
+    {"press_release_to_painted_scene", Painting::PressAndRelease},
 };
 
 const bool kRegistered = [] {

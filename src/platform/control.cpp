@@ -26,7 +26,10 @@ bool Control::Windowed() const {
     return kind_ == ControlKind::Button || kind_ == ControlKind::ListBox || kind_ == ControlKind::TextBox;
 }
 
-void Control::Changed() { form_.Touch(); }
+void Control::Changed() {
+    ++revision_;
+    form_.Touch();
+}
 
 void Control::TimerChanged() {
     if (kind_ == ControlKind::Timer) form_.Rt().TimerChanged(*this, true);
@@ -129,7 +132,9 @@ void Control::SetInterval(int ms) {
 void Control::SetChecked(bool checked) {
     if (Assign(props_.checked, checked)) Changed();
 }
-void Control::SetShortcut(const std::string& shortcut) { props_.shortcut = shortcut; }
+void Control::SetShortcut(const std::string& shortcut) {
+    if (Assign(props_.shortcut, shortcut)) Changed();
+}
 
 void Control::SetFocus() { form_.SetFocus(this); }
 void Control::BringToFront() { form_.BringToFront(*this); }

@@ -144,7 +144,13 @@ public:
     std::function<void()> onTick;
 
     const ControlProps& Props() const { return props_; }
-    void RestoreProps(const ControlProps& props) { props_ = props; }
+    void RestoreProps(const ControlProps& props) {
+        props_ = props;
+        ++revision_;
+    }
+    // Counts the changes of the control's properties, so that a backend shows again only the
+    // controls that changed since it last looked.
+    unsigned long long Revision() const { return revision_; }
 
     // Runtime bookkeeping for timers: when the next tick falls due, in ms of the runtime clock.
     long long dueMs = 0;
@@ -159,6 +165,7 @@ private:
     std::string role_;
     int index_;
     ControlProps props_;
+    unsigned long long revision_ = 0;
     Control* parentMenu_ = nullptr;
 };
 

@@ -155,11 +155,12 @@ std::optional<long long> Runtime::NextTimerDue() const {
 }
 
 void Runtime::FireDueTimers(std::optional<long long> limit) {
-    // Without a limit, only what is due now: a short timer whose handler sleeps is due again at
-    // once, and the window system must get its turn between the ticks.
-    if (!limit) limit = NowMs();
+    // Only the ticks due when the backend woke: a tick that falls due meanwhile (a handler that
+    // sleeps makes its own timer due again at once) waits for the next wake, so that the window
+    // system gets its turn between ticks. A fired timer's next tick lies past the clock, so each
+    // timer fires at most once here.
+    const long long now = limit ? std::min(*limit, NowMs()) : NowMs();
     while (!ended_) {
-        const long long now = std::min(*limit, NowMs());
         Control* due = nullptr;
         for (Form* form : forms_) {
             if (!form->Loaded()) continue;

@@ -56,8 +56,8 @@ public:
     // Timers.
     long long NowMs() const;
     std::optional<long long> NextTimerDue() const;
-    // Runs every tick that is due, one handler at a time: those due by the limit, or without one
-    // those due when called (a handler that sleeps moves the clock past it).
+    // Runs the ticks that are due now, one handler at a time and each timer at most once; ticks
+    // that fall due while they run wait for the next call. With a limit, only ticks due by then.
     void FireDueTimers(std::optional<long long> limit = std::nullopt);
     void TimerChanged(Control& timer, bool restart);
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <string>
@@ -80,6 +81,41 @@ TEST_F(WindowTest, AFormOpensAtItsPlaceAndSizeWithItsFrame) {
     EXPECT_FALSE(frameless.isVisible());
 }
 
+// Only what changed is painted again, and only the controls inside the part being painted are
+// drawn: whatever happens, the screen must still show what a whole repaint would.
+TEST_F(WindowTest, PaintingOnlyWhatChangedLeavesTheScreenAsAWholeRepaintWould) {
+    const auto solid = [](Qt::GlobalColor colour) {
+        QPixmap pixmap(4, 4);
+        pixmap.fill(colour);
+        return PictureCache::Shared().AddCapture(pixmap);
+    };
+    Form form(runtime, "Form1", "Scene");
+    form.SetClientSize(200 * 15, 100 * 15);
+    form.SetBackColor(colors::Black);
+    Control& button = form.AddButton("Command1", "Go", {1500, 900, 1200, 375}, "Go");
+    Control& marker = form.AddImage("Image1", "Marker", {150, 150, 300, 300}, solid(Qt::red));
+    Control& caption = form.AddLabel("Label1", "Caption", {1500, 150, 1500, 300}, "One");
+    // Reaches under the button from outside it.
+    form.AddImage("Image2", "Wall", {0, 600, 2100, 900}, solid(Qt::blue));
+    FormWindow& window = Open(form);
+    const auto screenShows = [&] {
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return onScreen == whole;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(screenShows));
+
+    runtime.Dispatch([&] {
+        marker.Move(900, 150);
+        caption.SetCaption("Two");
+    });
+    EXPECT_TRUE(QTest::qWaitFor(screenShows)) << "a moved image and a new caption";
+    QTest::mouseClick(window.WidgetOf(button), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(screenShows)) << "a button's own redraw over the wall";
+    runtime.Dispatch([&] { button.Disable(); });
+    EXPECT_TRUE(QTest::qWaitFor(screenShows)) << "a button changed by the game";
+}
+
 TEST_F(WindowTest, AMaximisedWindowFillsTheScreenAndTheModelFollows) {
     Form form(runtime, "Form1", "Curtain");
     form.SetBorderStyle(BorderStyle::None);
@@ -100,6 +136,31 @@ TEST_F(WindowTest, AMaximisedWindowFillsTheScreenAndTheModelFollows) {
     EXPECT_EQ(resizes, 2);
     EXPECT_EQ(form.Width(), 200 * 15);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Canvas()->size() == QSize(200, 100); }));
+}
+
+TEST_F(WindowTest, AHiddenFullScreenWindowGivesBackItsBufferAndComesBackWhole) {
+    Form form(runtime, "Form1", "Arrival");
+    form.SetClientSize(200 * 15, 100 * 15);
+    form.SetBorderStyle(BorderStyle::None);
+    form.SetWindowState(WindowState::Maximised);
+    QPixmap red(1, 1);
+    red.fill(Qt::red);
+    form.AddImage("Image1", "Picture", {150, 150, 300, 300}, PictureCache::Shared().AddCapture(red));
+    FormWindow& window = Open(form);
+    EXPECT_NE(window.backingStore(), nullptr);
+
+    runtime.Dispatch([&] { form.Hide(); });
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.backingStore(), nullptr) << "a hidden window that fills the screen keeps no buffer";
+
+    runtime.Dispatch([&] { form.Show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize screen = window.screen()->availableGeometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Canvas()->size() == screen; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+        return onScreen.pixelColor(Pixels(300, 300)) == QColor(Qt::red);
+    })) << "shown again, it paints its picture";
 }
 
 TEST_F(WindowTest, ARealClickRoutesThroughTheStackingOrder) {

@@ -29,9 +29,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    // Only the controls inside the part being painted are drawn: a button's own redraw repaints
+    // the canvas beneath it, not the whole scene.
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        PaintForm(painter, form_, QSizeF(size()));
+        PaintForm(painter, form_, QSizeF(size()), QRectF(event->rect()));
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -123,6 +125,7 @@ void FormWindow::BuildWidgets() {
         }
         widgets_.emplace_back(control, widget);
     }
+    widgetRevisions_.assign(widgets_.size(), ~0ull);
 }
 
 void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
@@ -138,7 +141,7 @@ void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
             connect(menu, &QMenu::aboutToShow, this, [&runtime, item] {
                 if (item->onClick) runtime.ChooseMenu(*item);
             });
-            menus_.push_back({item, menu->menuAction(), true});
+            menus_.push_back({item, menu->menuAction(), true, ~0ull, {}});
             BuildMenus(menu, item);
             continue;
         }
@@ -151,7 +154,7 @@ void FormWindow::BuildMenus(QWidget* parent, const Control* parentItem) {
             action->setCheckable(item->Checked());
             action->setChecked(item->Checked());
         });
-        menus_.push_back({item, action, false});
+        menus_.push_back({item, action, false, ~0ull, {}});
     }
 }
 
@@ -176,25 +179,6 @@ Control* FormWindow::ControlOf(const QObject* widget) const {
     return nullptr;
 }
 
-void FormWindow::Sync() {
-    syncing_ = true;
-    // A new load places the window where its design or its load handler says.
-    if (form_.Loaded() && !wasLoaded_) placed_.reset();
-    wasLoaded_ = form_.Loaded();
-    SyncFrame();
-    SyncMenus();
-    for (const auto& [control, widget] : widgets_) SyncControlWidget(*widget, *control);
-    SyncStacking();
-    SyncPlaceAndState();
-    LayOut();
-    const QRegion changed = ChangedCanvas();
-    if (!changed.isEmpty()) canvas_->update(changed);
-    needsRepaint_ = true;
-    syncedRevision_ = form_.Revision();
-    syncing_ = false;
-    if (isVisible()) ApplyFocus();
-}
-
 namespace {
 bool SameDrawing(const ControlProps& a, const ControlProps& b) {
     return a.visible == b.visible && a.place == b.place && a.caption == b.caption && a.picture == b.picture &&
@@ -209,35 +193,80 @@ bool SameFrame(const FormProps& a, const FormProps& b) {
            a.clientHeight == b.clientHeight;
 }
 
+// The part to paint as one rectangle unless that is more than three times as big: a painter
+// clipped to a region of many rectangles draws several times slower than one clipped to a single
+// rectangle (a move changes some twenty overlapping places in the view, and its bounds, twice
+// their area, paint in a quarter of the time).
+QRegion Simplified(const QRegion& changed) {
+    const QRect bounds = changed.boundingRect();
+    long long area = 0;
+    for (const QRect& rect : changed) area += static_cast<long long>(rect.width()) * rect.height();
+    const long long whole = static_cast<long long>(bounds.width()) * bounds.height();
+    return whole <= area * 3 ? QRegion(bounds) : changed;
+}
+
 QRect Dirty(const Rect& place, int borderWidth) {
     const int margin = 1 + std::max(0, borderWidth);
     return PixelRect(place).toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 }  // namespace
 
+void FormWindow::Sync() {
+    syncing_ = true;
+    // A new load places the window where its design or its load handler says.
+    if (form_.Loaded() && !wasLoaded_) placed_.reset();
+    wasLoaded_ = form_.Loaded();
+    SyncFrame();
+    SyncMenus();
+    // A widget is brought up to date only when its control changed: a sync after a move touches a
+    // few controls of the many a window has.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const auto& [control, widget] = widgets_[i];
+        if (widgetRevisions_[i] == control->Revision()) continue;
+        SyncControlWidget(*widget, *control);
+        widgetRevisions_[i] = control->Revision();
+    }
+    SyncStacking();
+    SyncPlaceAndState();
+    LayOut();
+    const QRegion changed = ChangedCanvas();
+    if (!changed.isEmpty()) canvas_->update(Simplified(changed));
+    needsRepaint_ = true;
+    syncedRevision_ = form_.Revision();
+    syncing_ = false;
+    if (isVisible()) ApplyFocus();
+}
+
 QRegion FormWindow::ChangedCanvas() {
     const auto& controls = form_.Controls();
     const QRegion everything(canvas_->rect());
     // Whole repaints: the first, a changed frame or stacking, and windows that paint by hand.
-    bool whole = !paintedForm_ || !SameFrame(*paintedForm_, form_.Props()) || paintedOrder_ != form_.StackingOrder() ||
-                 paintedProps_.size() != controls.size() || static_cast<bool>(form_.onPaint);
+    const bool first = paintedProps_.size() != controls.size();
+    bool whole = first || !paintedForm_ || !SameFrame(*paintedForm_, form_.Props()) ||
+                 paintedOrder_ != form_.StackingOrder() || static_cast<bool>(form_.onPaint);
+    if (first) {
+        paintedProps_.assign(controls.size(), ControlProps());
+        paintedRevisions_.assign(controls.size(), ~0ull);
+    }
     QRegion changed;
-    for (std::size_t i = 0; !whole && i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = *controls[i];
+        if (paintedRevisions_[i] == control.Revision()) continue;
+        paintedRevisions_[i] = control.Revision();
         const ControlKind kind = control.Kind();
         if (control.Windowed() || kind == ControlKind::Timer || kind == ControlKind::Menu) continue;
-        const ControlProps& before = paintedProps_[i];
+        ControlProps& before = paintedProps_[i];
         const ControlProps& now = control.Props();
-        if (SameDrawing(before, now)) continue;
-        // A picture drawn at its own size may reach past its control's place.
-        if (kind == ControlKind::Image && (!before.stretch || !now.stretch)) whole = true;
-        if (before.visible) changed += Dirty(before.place, before.borderWidth);
-        if (now.visible) changed += Dirty(now.place, now.borderWidth);
+        if (!whole && !SameDrawing(before, now)) {
+            // A picture drawn at its own size may reach past its control's place.
+            if (kind == ControlKind::Image && (!before.stretch || !now.stretch)) whole = true;
+            if (before.visible) changed += Dirty(before.place, before.borderWidth);
+            if (now.visible) changed += Dirty(now.place, now.borderWidth);
+        }
+        before = now;
     }
-    paintedForm_ = form_.Props();
-    paintedOrder_ = form_.StackingOrder();
-    paintedProps_.clear();
-    for (const auto& control : controls) paintedProps_.push_back(control->Props());
+    if (!paintedForm_ || !SameFrame(*paintedForm_, form_.Props())) paintedForm_ = form_.Props();
+    if (paintedOrder_ != form_.StackingOrder()) paintedOrder_ = form_.StackingOrder();
     return whole ? everything : changed;
 }
 
@@ -255,10 +284,14 @@ void FormWindow::SyncFrame() {
 
 void FormWindow::SyncMenus() {
     bool anyShown = false;
-    for (const MenuEntry& entry : menus_) {
+    for (MenuEntry& entry : menus_) {
         const Control& item = *entry.item;
-        entry.action->setVisible(item.Visible());
         if (!item.ParentMenu() && item.Visible()) anyShown = true;
+        // Only an item that changed is put on its action again, and a shortcut parsed only when
+        // it is another.
+        if (entry.synced == item.Revision()) continue;
+        entry.synced = item.Revision();
+        entry.action->setVisible(item.Visible());
         if (entry.action->isSeparator()) continue;
         entry.action->setText(QString::fromStdString(item.Caption()));
         entry.action->setEnabled(item.Enabled());
@@ -266,7 +299,10 @@ void FormWindow::SyncMenus() {
         // Only a ticked item shows a check mark; an unticked one shows nothing.
         entry.action->setCheckable(item.Checked());
         entry.action->setChecked(item.Checked());
-        entry.action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut()), QKeySequence::PortableText));
+        if (entry.shortcut != item.Shortcut()) {
+            entry.shortcut = item.Shortcut();
+            entry.action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut), QKeySequence::PortableText));
+        }
     }
     menuBar_->setVisible(anyShown);
 }
@@ -349,7 +385,13 @@ void FormWindow::SyncPlaceAndState() {
         }
     }
     if (!form_.Loaded() || !form_.Shown()) {
-        if (isVisible()) hide();
+        if (isVisible()) {
+            hide();
+            // A window that fills the screen keeps a buffer of the screen's size (33 MB at 4K) that
+            // a hidden window has no use for: the native window goes with it, and the next showing
+            // makes both again.
+            if (props.windowState == WindowState::Maximised) destroy();
+        }
         return;
     }
     applyState();

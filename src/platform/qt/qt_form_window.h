@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -52,6 +53,8 @@ private:
         Control* item;
         QAction* action;
         bool submenu;
+        unsigned long long synced = ~0ull;   // the item's revision last put on the action
+        std::string shortcut;                // the shortcut last put on it
     };
 
     void BuildWidgets();
@@ -74,14 +77,17 @@ private:
     QWidget* canvas_;
     QMenuBar* menuBar_;
     std::vector<std::pair<Control*, QWidget*>> widgets_;   // the windowed controls, design order
+    std::vector<unsigned long long> widgetRevisions_;       // each one's revision last put on its widget
     std::vector<MenuEntry> menus_;                          // menu items, design order
     std::vector<Control*> stacked_;                         // the stacking order last applied
     unsigned long long syncedRevision_ = ~0ull;
     bool syncing_ = false;
     bool wasLoaded_ = false;
     bool needsRepaint_ = false;
-    // What the canvas showed at the last sync, so that only what changed is painted again.
+    // What the canvas showed at the last sync, so that only what changed is painted again: each
+    // control's properties as of the revision seen, copied again only when the control changed.
     std::vector<ControlProps> paintedProps_;
+    std::vector<unsigned long long> paintedRevisions_;
     std::vector<Control*> paintedOrder_;
     std::optional<FormProps> paintedForm_;
     std::optional<Qt::WindowFlags> appliedFlags_;   // the flags last set from the model

@@ -81,12 +81,13 @@ qreal DevicePixelRatio(const QPainter& painter) {
     return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
-// Stretched into the rectangle, or at its own size from the rectangle's top-left corner.
-void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place, bool stretch) {
+// Stretched into the rectangle, or at its own size from the rectangle's top-left corner; nothing
+// when that lies outside the area being painted.
+void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place, bool stretch, const QRectF& area) {
     if (name.empty()) return;
     PictureCache& pictures = PictureCache::Shared();
     const QRectF target = stretch ? place : QRectF(place.topLeft(), pictures.OwnSize(name));
-    if (target.isEmpty()) return;
+    if (target.isEmpty() || !target.intersects(area)) return;
     const qreal ratio = DevicePixelRatio(painter);
     const QPixmap pixmap = pictures.Pixmap(name, target.size(), ratio);
     if (pixmap.isNull()) return;
@@ -144,11 +145,14 @@ QFont ToQFont(const Font& font) {
     return qfont;
 }
 
-void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {
+void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize, const QRectF& area) {
+    const QRectF client(QPointF(0, 0), clientSize);
+    // A control drawn with antialiasing may touch the pixel beside its place.
+    const QRectF reach = area.isNull() ? client.adjusted(-1, -1, 1, 1) : area.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), clientSize), ToQColor(form.Props().backColor));
-    DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false);
+    painter.fillRect(area.isNull() ? client : area, ToQColor(form.Props().backColor));
+    DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false, reach);
     if (form.onPaint) {
         PainterCanvas canvas(painter);
         form.onPaint(canvas);
@@ -157,12 +161,15 @@ void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Control& control = **it;
         if (control.Windowed() || !control.Visible()) continue;
+        const QRectF place = PixelRect(control.Place());
         switch (control.Kind()) {
-            case ControlKind::Image:
-                DrawPicture(painter, control.Picture(), PixelRect(control.Place()), control.Stretch());
+            case ControlKind::Image: DrawPicture(painter, control.Picture(), place, control.Stretch(), reach); break;
+            case ControlKind::Label:
+                if (place.intersects(reach)) DrawLabel(painter, control);
                 break;
-            case ControlKind::Label: DrawLabel(painter, control); break;
-            case ControlKind::Shape: DrawShape(painter, control); break;
+            case ControlKind::Shape:
+                if (place.intersects(reach)) DrawShape(painter, control);
+                break;
             default: break;
         }
     }

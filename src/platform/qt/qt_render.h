@@ -32,8 +32,10 @@ QString FontFamilyFor(const Font& font);
 QFont ToQFont(const Font& font);
 
 // Paints the lightweight layer of a window on a painter set up in logical pixels; the client
-// area is clientSize big (a maximised window is bigger than its design).
-void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize);
+// area is clientSize big (a maximised window is bigger than its design). With an area (logical
+// pixels), only the controls that reach into it are drawn, for a painter already clipped to it
+// (as a paint event's is).
+void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize, const QRectF& area = QRectF());
 
 // The whole client area as the window shows it (buttons, lists and text boxes on top), at its
 // model size, for that device pixel ratio. Needs a QApplication; no window is opened.

@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "platform/qt/qt_captions.h"
 #include "platform/qt/qt_render.h"
@@ -42,8 +44,52 @@ void SetColours(QWidget& widget, QPalette::ColorRole back, QPalette::ColorRole f
     widget.setPalette(palette);
 }
 
-void SyncButton(QPushButton& button, const Control& control) {
-    button.setText(ButtonText(QString::fromStdString(control.Caption()), button.font(), button.width()));
+// A button keeps its caption as laid out for its font and width: measuring is the dearest part of
+// bringing a button up to date, so it is done again only when the caption, the font or the width
+// changes. Released, it is drawn raised by the paint that follows its click's handler, together
+// with what the click changed: one paint and one flush to the screen, not two.
+class CaptionButton : public QPushButton {
+public:
+    explicit CaptionButton(QWidget* parent) : QPushButton(parent) {
+        // Before the click's handler runs, so a box it opens finds the button drawn as usual.
+        connect(this, &QAbstractButton::released, this, [this] { DrawAgain(); });
+    }
+
+    const QString& TextFor(const std::string& caption) {
+        if (!layout_ || layout_->width != width() || layout_->caption != caption || layout_->font != font()) {
+            layout_ = Layout{font(), caption, width(), ButtonText(QString::fromStdString(caption), font(), width())};
+        }
+        return layout_->text;
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // Qt draws a released button at once, before its click; that redraw is left to the paint
+        // after the handler.
+        setUpdatesEnabled(false);
+        const QPointer<CaptionButton> alive(this);
+        QPushButton::mouseReleaseEvent(event);
+        if (alive) DrawAgain();
+    }
+
+private:
+    // Updates on again; that asks for the whole button to be drawn.
+    void DrawAgain() {
+        if (!updatesEnabled()) setUpdatesEnabled(true);
+    }
+
+    struct Layout {
+        QFont font;
+        std::string caption;
+        int width;
+        QString text;
+    };
+    std::optional<Layout> layout_;
+};
+
+void SyncButton(CaptionButton& button, const Control& control) {
+    const QString& text = button.TextFor(control.Caption());
+    if (button.text() != text) button.setText(text);
     button.setDefault(control.IsDefault());
     SetColours(button, QPalette::Button, QPalette::ButtonText, control);
 }
@@ -97,7 +143,7 @@ int SelectedRow(const QListWidget& list) {
 QWidget* CreateControlWidget(const Control& control, QWidget* parent) {
     switch (control.Kind()) {
         case ControlKind::Button: {
-            auto* button = new QPushButton(parent);
+            auto* button = new CaptionButton(parent);
             button->setAutoDefault(false);
             return button;
         }
@@ -117,7 +163,7 @@ void SyncControlWidget(QWidget& widget, const Control& control) {
     widget.setEnabled(control.Enabled());
     const QFont font = ToQFont(control.TextFont());
     if (widget.font() != font) widget.setFont(font);
-    if (auto* button = dynamic_cast<QPushButton*>(&widget)) SyncButton(*button, control);
+    if (auto* button = dynamic_cast<CaptionButton*>(&widget)) SyncButton(*button, control);
     if (auto* list = dynamic_cast<QListWidget*>(&widget)) SyncList(*list, control);
     if (auto* box = dynamic_cast<QLineEdit*>(&widget)) SyncTextBox(*box, control);
     widget.setVisible(control.Visible());
