@@ -3,9 +3,10 @@
 // times a click from its release to the paint it causes. Times are milliseconds of the
 // monotonic clock; every result is one line "name value...", for bench/report to read.
 //
-//   perf-probe start [--title T] [--watch MS] [--split Y] -- PROGRAM ARGS...
+//   perf-probe start [--title T [--nth N]] [--watch MS] [--split Y] -- PROGRAM ARGS...
 //       Starts the program and watches for MS (default 3000): "mapped MS", "first-paint MS",
-//       and for the first window named T "title-mapped MS", "title-paint MS", then one line
+//       and for the Nth window (default the first) mapped with the name T "title-mapped MS",
+//       "title-paint MS", then one line
 //       "frame MS TOP BOTTOM" per burst of paints of that window, TOP and BOTTOM saying whether
 //       the rows above and below row Y (device pixels) changed. Ends the program after.
 //   perf-probe click WINDOW X Y [--then-map T MS | --frames MS]
@@ -13,8 +14,9 @@
 //       A click at X, Y of the window (device pixels), or keys typed; with --then-map, waits
 //       up to MS for the next window named T to map and prints "window ID"; with --frames,
 //       prints "frame MS" for each burst of paints of the window in the MS after the release.
-//   perf-probe wait-map T MS
-//       Waits up to MS for the next window named T to map and prints "window ID".
+//   perf-probe wait-map T MS [N]
+//       Waits up to MS for the next window named T to map (the Nth such, default the first)
+//       and prints "window ID".
 //   perf-probe clicks WINDOW COUNT [--before X Y] X Y [[--before X Y] X Y]...
 //       COUNT clicks, taking the given points in turn; a point's --before click comes first,
 //       untimed. Prints "click MS" per click: from the release reaching the server to the last
@@ -89,11 +91,11 @@ bool NextEvent(Display* dpy, XEvent& event, double deadline) {
 }
 
 // The next top-level window named title to map, within ms; 0 when none did.
-Window AwaitMap(Display_& d, const std::string& title, double ms) {
+Window AwaitMap(Display_& d, const std::string& title, double ms, int nth = 1) {
     const double deadline = NowMs() + ms;
     XEvent event;
     while (NextEvent(d.dpy, event, deadline)) {
-        if (event.type == MapNotify && NameOf(d.dpy, event.xmap.window) == title) return event.xmap.window;
+        if (event.type == MapNotify && NameOf(d.dpy, event.xmap.window) == title && --nth == 0) return event.xmap.window;
     }
     return 0;
 }
@@ -142,11 +144,13 @@ int Start(int argc, char** argv) {
     std::string title;
     double watch = 3000;
     int split = 0;
+    int nth = 1;
     int i = 0;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--title") && i + 1 < argc) title = argv[++i];
         else if (!std::strcmp(argv[i], "--watch") && i + 1 < argc) watch = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--split") && i + 1 < argc) split = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--nth") && i + 1 < argc) nth = std::atoi(argv[++i]);
     }
     if (i + 1 >= argc) Fail("start: no program after --");
     Display_ d = Open();
@@ -188,7 +192,7 @@ int Start(int argc, char** argv) {
                 XDamageCreate(d.dpy, event.xcreatewindow.window, XDamageReportRawRectangles);
         } else if (event.type == MapNotify && event.xmap.event == root) {
             if (!mapped) mapped = at - start;
-            if (!titled && !title.empty() && NameOf(d.dpy, event.xmap.window) == title) {
+            if (!titled && !title.empty() && NameOf(d.dpy, event.xmap.window) == title && --nth == 0) {
                 titled = event.xmap.window;
                 titleMapped = at - start;
             }
@@ -285,13 +289,13 @@ int Type(int argc, char** argv) {
 }
 
 int WaitMap(int argc, char** argv) {
-    if (argc < 2) Fail("wait-map TITLE MS");
+    if (argc < 2) Fail("wait-map TITLE MS [N]");
     Display_ d = Open();
     XSelectInput(d.dpy, DefaultRootWindow(d.dpy), SubstructureNotifyMask);
     XSync(d.dpy, False);
     // Ready: the caller may start what maps the window.
     std::fprintf(stderr, "ready\n");
-    const Window window = AwaitMap(d, argv[0], std::atof(argv[1]));
+    const Window window = AwaitMap(d, argv[0], std::atof(argv[1]), argc > 2 ? std::atoi(argv[2]) : 1);
     if (!window) Fail(std::string("no window \"") + argv[0] + "\" mapped");
     std::printf("window %lu\n", window);
     return 0;
