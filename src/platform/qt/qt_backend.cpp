@@ -86,11 +86,14 @@ void QtBackend::WakeAt(long long ms) {
 void QtBackend::Sleep(int ms) {
     const auto now = std::chrono::steady_clock::now();
     // The runtime refreshes before each sleep, at the end of each handler and before each box: a
-    // sleep with only its own refresh since the last one goes on the same handler's loop. Its
-    // wait counts from the loop's start, so the steps' own time (syncing, painting) does not add
-    // up over the loop; a sleep of its own waits as long as it asks.
+    // sleep with only its own refresh since the last one goes on the same handler's loop. A sleep
+    // that comes sooner after the last one's end than its own length goes on an animation whose
+    // ticks each sleep once (a 1-ms timer that is always behind). Either way its wait counts from
+    // the loop's start, so the steps' own time (syncing, painting) does not add up; a sleep of its
+    // own waits as long as it asks.
     const bool sameLoop = refreshesAtSleep_ && refreshes_ == *refreshesAtSleep_ + 1;
-    if (!sameLoop) sleepDeadline_ = now;
+    const bool sameAnimation = refreshesAtSleep_ && now - sleepDeadline_ < std::chrono::milliseconds(ms);
+    if (!sameLoop && !sameAnimation) sleepDeadline_ = now;
     sleepDeadline_ += std::chrono::milliseconds(std::max(ms, 0));
     for (auto& [form, window] : windows_) window->PaintNow();
     std::this_thread::sleep_until(sleepDeadline_);
@@ -147,7 +150,10 @@ ScreenInfo QtBackend::Screen() {
 
 std::string QtBackend::CaptureDesktop() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap grabbed = screen ? screen->grabWindow(0) : QPixmap();
+    // Only X11 shows the desktop to a program; the offscreen platform hands back a picture of the
+    // screen's size whose pixels were never drawn.
+    const bool showsDesktop = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPixmap grabbed = screen && showsDesktop ? screen->grabWindow(0) : QPixmap();
     if (grabbed.isNull() || grabbed.size().isEmpty()) {
         // A platform that keeps the screen to itself (Wayland without a portal, offscreen) gives
         // nothing: the curtain then lifts a black screen of the screen's size.
