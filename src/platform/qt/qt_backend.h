@@ -1,6 +1,6 @@
 #pragma once
 // The real backend: a top-level window per form, a precise timer for the runtime's ticks, Qt's
-// message boxes and file dialogs, FluidSynth tunes and QSoundEffect effects, the screen.
+// message boxes and file dialogs, the sound (on its own thread), the screen.
 // Needs a QApplication for its whole life.
 
 #include <QCoreApplication>
@@ -12,16 +12,15 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_music.h"
-#include "platform/qt/qt_sound.h"
 #include "platform/runtime.h"
 
 namespace quorvane::platform {
 
 class QtBackend : public QObject, public Backend {
 public:
-    explicit QtBackend(MusicOptions music = {});
+    explicit QtBackend(AudioOptions audio = {});
     ~QtBackend() override;
 
     // The runtime whose timers, activation and input this backend drives.
@@ -29,8 +28,7 @@ public:
 
     // The window of a form, once the form has loaded; nullptr before.
     FormWindow* WindowOf(const Form& form) const;
-    MusicPlayer& Music() { return music_; }
-    SoundPlayer& Sounds() { return sounds_; }
+    Audio& Sound() { return audio_; }
 
     // Backend.
     long long NowMs() override;
@@ -67,8 +65,7 @@ private:
     int modalDepth_ = 0;                  // boxes and dialogs open
     QPointer<QWidget> lastActive_;        // the last window the window system activated
     const Form* expected_ = nullptr;      // a window the program asked to activate, not yet active
-    MusicPlayer music_;
-    SoundPlayer sounds_;
+    Audio audio_;
 };
 
 }  // namespace quorvane::platform
