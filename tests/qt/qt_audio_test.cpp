@@ -14,12 +14,20 @@
 #include <QThread>
 #include <functional>
 
+#include "../fuzz/media_check_check.h"
 #include "media_faults.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_media.h"
 #include "platform/qt/qt_media_check.h"
 #include "platform/qt/qt_music.h"
 #include "sound_server.h"
+
+// SDL 2.26 watches the sound server's sinks and, at each change of one, asks for its details with
+// a libpulse operation that it never releases (88 bytes a change, made in
+// pa_context_get_sink_info_by_index). That is SDL's, not ours, and nothing of ours calls libpulse:
+// the leak checker of a sanitizer build leaves libpulse's allocations alone, in every test of this
+// program. Its quick stacks end inside libpulse, so the library is named rather than the call.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
 
 namespace quorvane::platform {
 namespace {
@@ -73,11 +81,21 @@ TEST_F(AudioTest, MediaNamesMatchInAnyCaseAndTheCurrentFolderComesFirst) {
     EXPECT_EQ(FindMediaFile(folder_.path().toStdString(), folders), "") << "a folder is no sound";
 }
 
-TEST_F(AudioTest, TheChecksPassTheGoodMediaAndTheGameOwnFormat) {
+std::span<const unsigned char> Bytes(const QByteArray& data) {
+    return {reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size())};
+}
+
+TEST_F(AudioTest, TheChecksPassTheGameOwnMediaAndGoodFilesOfOtherShapes) {
+    const QFileInfoList media = QDir(QStringLiteral(QUORVANE_BUILD_DIR "/media")).entryInfoList(QDir::Files);
+    ASSERT_GE(media.size(), 16);
+    for (const QFileInfo& file : media) {
+        const auto bytes = ReadMediaFile(file.filePath(), 1 << 20);
+        ASSERT_TRUE(bytes) << file.fileName().toStdString();
+        const bool wave = file.suffix().compare("wav", Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(wave ? WaveProblem(*bytes) : MidiProblem(*bytes), "") << file.fileName().toStdString();
+    }
     const Media wave = WaveMedia(), tune = TuneMedia();
-    const auto bytes = [](const QByteArray& data) {
-        return std::span(reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()));
-    };
+    const auto bytes = Bytes;
     EXPECT_EQ(WaveProblem(bytes(wave.good)), "");
     EXPECT_EQ(MidiProblem(bytes(tune.good)), "");
     EXPECT_NE(WaveProblem(bytes(tune.good)), "");
@@ -325,6 +343,23 @@ TEST(SoundFontTest, TheDistributionsChoiceComesFirstThenTimGM6mbThenTheFolderByN
     } else {
         qputenv("QUORVANE_SOUNDFONT", chosen);
     }
+}
+
+// The inputs the media-check fuzzer found worth keeping, and the seeds, keep their properties.
+TEST(MediaCheckFuzzCorpus, EveryInputKeepsTheCheckProperties) {
+    const QFileInfoList inputs = QDir(QStringLiteral(QUORVANE_MEDIA_CORPUS)).entryInfoList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(inputs.isEmpty()) << "no corpus in " << QUORVANE_MEDIA_CORPUS;
+    int passed = 0;
+    for (const QFileInfo& input : inputs) {
+        QFile file(input.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << input.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        const auto data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        EXPECT_EQ(CheckMediaInput(data, std::size_t(bytes.size())), "") << input.fileName().toStdString();
+        const std::span span(data, std::size_t(bytes.size()));
+        passed += WaveProblem(span).empty() || MidiProblem(span).empty();
+    }
+    EXPECT_GT(passed, 0) << "the corpus holds no file that passes";
 }
 
 }  // namespace

@@ -241,6 +241,12 @@ void Audio::Send(Job job, std::string name) {
 }
 
 void Audio::Run() {
+    RunMixer();
+    // SDL keeps an error text for each thread that met one, and frees it only when told.
+    SDL_TLSCleanup();
+}
+
+void Audio::RunMixer() {
     Mixer mixer(options_, programFolder_, [this] {
         QMetaObject::invokeMethod(&beepTarget_, options_.beep, Qt::QueuedConnection);
     });

@@ -69,6 +69,7 @@ private:
 
     void Send(Job job, std::string name = {});
     void Run();
+    void RunMixer();
 
     AudioOptions options_;
     QString programFolder_;
