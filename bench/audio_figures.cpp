@@ -27,6 +27,7 @@
 
 #include "media_faults.h"
 #include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_music.h"
 #include "sound_server.h"
 
 namespace {
@@ -359,7 +360,7 @@ int main(int argc, char** argv) {
     qputenv("PULSE_SERVER", server.Address().toUtf8());
 
     std::printf("\nProcessor while a tune plays (%% of a core, median of %d x %d s): this process + the server\n", repeats, seconds);
-    for (int frames : {1024, 2048}) {
+    for (int frames : {AudioOptions().bufferFrames / 2, AudioOptions().bufferFrames, AudioOptions().bufferFrames * 2}) {
         for (const char* tune : {"Quor8.Mid", "Quor.Mid"}) {
             std::vector<double> process, serverCost;
             for (int run = 0; run < repeats; ++run) {
@@ -370,7 +371,8 @@ int main(int argc, char** argv) {
             std::printf("  buffer %4d, %-10s %6.2f + %6.2f\n", frames, tune, Median(process), Median(serverCost));
         }
     }
-    for (int frames : {1024, 2048}) {
+    {
+        const int frames = AudioOptions().bufferFrames;
         std::vector<double> process, serverCost;
         for (int run = 0; run < std::max(1, repeats / 2); ++run) {
             const Cost cost = LoopCost(frames, loopSeconds, server.Pid());
@@ -388,7 +390,7 @@ int main(int argc, char** argv) {
     std::printf("  quiet, device closed      %6.2f + %6.2f\n", Median(quietProcess), Median(quietServer));
 
     std::printf("\nA tune heard after \"Play\" / silent after \"Stop\" at the server's monitor (ms, median of %d)\n", repeats);
-    for (int frames : {1024, 2048}) {
+    for (int frames : {AudioOptions().bufferFrames / 2, AudioOptions().bufferFrames, AudioOptions().bufferFrames * 2}) {
         std::vector<double> first, start, stop;
         for (int run = 0; run < repeats; ++run) {
             const Response response = TuneResponse(server.Address(), frames);
@@ -396,7 +398,8 @@ int main(int argc, char** argv) {
             start.push_back(response.start);
             stop.push_back(response.stop);
         }
-        std::printf("  buffer %4d: first tune %6.1f, later tune %6.1f, stop %6.1f\n", frames, Median(first), Median(start), Median(stop));
+        std::printf("  buffer %4d (%2.0f ms): first tune %6.1f, later tune %6.1f, stop %6.1f\n", frames,
+                    1000.0 * frames / quorvane::platform::TuneSynth::kSampleRate, Median(first), Median(start), Median(stop));
     }
     std::printf("\nload after: %s\n", Load().c_str());
     return 0;

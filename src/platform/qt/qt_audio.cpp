@@ -168,6 +168,9 @@ private:
     void CloseDevice() {
         if (!open_) return;
         StopTune();
+        // A tune that played out leaves the hook set for its last notes; the mixer keeps its hook
+        // past a close, and the synthesizer may go before the next open.
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
         if (chunk_) Mix_FreeChunk(chunk_);
         chunk_ = nullptr;

@@ -24,9 +24,9 @@ namespace quorvane::platform {
 struct AudioOptions {
     // The audio drivers tried in turn; none: no device, and every sound is silent.
     std::vector<std::string> drivers = {"pulseaudio", "alsa"};
-    // The mixer's buffer in frames: the device wakes once a buffer, and a tune starts or stops
-    // at most about two buffers after its command.
-    int bufferFrames = 2048;
+    // The mixer's buffer in frames (1024: 46 ms): the device wakes once a buffer, and a tune
+    // starts or stops about one to two buffers after its command.
+    int bufferFrames = 1024;
     // Empty: TuneSynth::SystemSoundFont().
     std::string soundFont;
     // The desktop's beep unless given; always called on the thread that made the Audio.

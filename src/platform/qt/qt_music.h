@@ -12,8 +12,10 @@ namespace quorvane::platform {
 
 class TuneSynth {
 public:
-    // The rate it renders at: the mixer's own, so that nothing is resampled.
-    static constexpr int kSampleRate = 44100;
+    // The rate it renders at, the mixer's own, and the game's effects' own. A tune keeps all but
+    // the last few thousandths of its sound below half this rate, and costs half the processor it
+    // would at 44100.
+    static constexpr int kSampleRate = 22050;
 
     // A synthesizer with the SoundFont loaded, or nullptr when that SoundFont cannot be loaded.
     static std::unique_ptr<TuneSynth> Load(const std::string& soundFont);
