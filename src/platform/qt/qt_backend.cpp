@@ -34,7 +34,7 @@ private:
 
 }  // namespace
 
-QtBackend::QtBackend(MusicOptions music) : music_(std::move(music)) {
+QtBackend::QtBackend(AudioOptions audio) : audio_(std::move(audio)) {
     clock_.start();
     wake_.setSingleShot(true);
     // The coarse default fires long intervals a few percent early.
@@ -135,9 +135,9 @@ std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& re
 
 void QtBackend::Beep() { QApplication::beep(); }
 
-void QtBackend::SendMusicCommand(const std::string& command) { music_.Command(command); }
+void QtBackend::SendMusicCommand(const std::string& command) { audio_.Command(command); }
 
-void QtBackend::PlaySound(const std::string& file) { sounds_.Play(file); }
+void QtBackend::PlaySound(const std::string& file) { audio_.PlaySound(file); }
 
 ScreenInfo QtBackend::Screen() {
     ScreenInfo info;
@@ -223,8 +223,6 @@ void QtBackend::Refresh() {
 }
 
 void QtBackend::Exit() {
-    music_.StopAll();
-    sounds_.Stop();
     std::fflush(nullptr);
     std::_Exit(0);
 }

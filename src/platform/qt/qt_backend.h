@@ -1,6 +1,6 @@
 #pragma once
 // The real backend: a top-level window per form, a precise timer for the runtime's ticks, Qt's
-// message boxes and file dialogs, FluidSynth tunes and QSoundEffect effects, the screen.
+// message boxes and file dialogs, the sound (on its own thread), the screen.
 // Needs a QApplication for its whole life.
 
 #include <QCoreApplication>
@@ -14,16 +14,15 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_music.h"
-#include "platform/qt/qt_sound.h"
 #include "platform/runtime.h"
 
 namespace quorvane::platform {
 
 class QtBackend : public QObject, public Backend {
 public:
-    explicit QtBackend(MusicOptions music = {});
+    explicit QtBackend(AudioOptions audio = {});
     ~QtBackend() override;
 
     // The runtime whose timers, activation and input this backend drives.
@@ -31,8 +30,7 @@ public:
 
     // The window of a form, once the form has loaded; nullptr before.
     FormWindow* WindowOf(const Form& form) const;
-    MusicPlayer& Music() { return music_; }
-    SoundPlayer& Sounds() { return sounds_; }
+    Audio& Sound() { return audio_; }
 
     // Backend.
     long long NowMs() override;
@@ -76,8 +74,7 @@ private:
     unsigned long long refreshes_ = 0;
     std::optional<unsigned long long> refreshesAtSleep_;
     std::chrono::steady_clock::time_point sleepDeadline_;
-    MusicPlayer music_;
-    SoundPlayer sounds_;
+    Audio audio_;
 };
 
 }  // namespace quorvane::platform

@@ -1,54 +1,47 @@
 #pragma once
-// The tunes: one MIDI player on FluidSynth with the system's General MIDI SoundFont, playing one
-// tune at a time for the command strings "Play NAME" and "Stop NAME". Without a SoundFont or an
-// audio device it stays silent; no command ever waits for the sound.
+// The tunes' synthesizer: FluidSynth with a General MIDI SoundFont, playing one MIDI file at a
+// time into the mixer's buffer. Made, started and stopped on the audio thread; rendered on the
+// device's thread while nothing else touches it (the mixer guarantees that).
 
-#include <QTimer>
+#include <QString>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace quorvane::platform {
 
-struct MusicOptions {
-    // The audio drivers tried in turn; the first that opens plays.
-    std::vector<std::string> drivers = {"pulseaudio", "alsa"};
-    // The file FluidSynth's "file" driver writes to, when that driver is among them.
-    std::string fileOutput;
-    // Empty: QUORVANE_SOUNDFONT, else the first *.sf2 or *.sf3 under /usr/share/sounds/sf2/.
-    std::string soundFont;
-};
-
-class MusicPlayer {
+class TuneSynth {
 public:
-    explicit MusicPlayer(MusicOptions options = {});
-    ~MusicPlayer();
-    MusicPlayer(const MusicPlayer&) = delete;
-    MusicPlayer& operator=(const MusicPlayer&) = delete;
+    // The rate it renders at, the mixer's own, and the game's effects' own. A tune keeps all but
+    // the last few thousandths of its sound below half this rate, and costs half the processor it
+    // would at 44100.
+    static constexpr int kSampleRate = 22050;
 
-    // "Play NAME" starts NAME from its beginning when nothing plays and does nothing while any
-    // tune plays; "Stop NAME" stops NAME when it is the one playing; anything else is ignored.
-    void Command(const std::string& command);
-    // The name of the tune playing now (as the command gave it); empty when none.
-    std::string Playing();
-    // Silence at once, whatever plays.
-    void StopAll();
+    // A synthesizer with the SoundFont loaded, or nullptr when that SoundFont cannot be loaded.
+    static std::unique_ptr<TuneSynth> Load(const std::string& soundFont);
+    ~TuneSynth();
+    TuneSynth(const TuneSynth&) = delete;
+    TuneSynth& operator=(const TuneSynth&) = delete;
 
-    // The SoundFont the player uses, or an empty string when none is found.
-    static std::string SystemSoundFont();
+    // Starts a whole MIDI file from its beginning in place of any tune before; false when
+    // FluidSynth does not take it.
+    bool Start(std::span<const unsigned char> midi);
+    // Silence at once: the tune and every note still ringing.
+    void Stop();
+    // True until the tune's last event has played.
+    bool Playing() const;
+    // Fills a buffer of 16-bit stereo frames.
+    void Render(unsigned char* stream, int bytes);
+
+    // The SoundFont the tunes are balanced for, else any in the folder: QUORVANE_SOUNDFONT when
+    // it names a file, then default-GM.sf2 (the distribution's chosen General MIDI SoundFont),
+    // then TimGM6mb.sf2, then the folder's first *.sf2 or *.sf3 by name; empty when none is there.
+    static std::string SystemSoundFont(const QString& folder = QStringLiteral("/usr/share/sounds/sf2"));
 
 private:
-    struct Engine;   // FluidSynth's settings, synthesizer, audio driver and MIDI player
-
-    bool Start();   // the synthesizer and its SoundFont, once; false when there is none
-    void Play(const std::string& name);
-    void Stop(const std::string& name);
-
-    MusicOptions options_;
-    std::unique_ptr<Engine> engine_;
-    bool tried_ = false;
-    std::string current_;
-    QTimer ended_;   // closes the audio device once a tune has played out
+    TuneSynth() = default;
+    struct Fluid;
+    std::unique_ptr<Fluid> fluid_;
 };
 
 }  // namespace quorvane::platform
