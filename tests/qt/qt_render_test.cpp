@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <set>
 
 #include "platform/qt/qt_backend.h"
@@ -185,6 +187,21 @@ TEST(PictureCacheTest, APictureDrawnAtEverNewSizesIsRenderedAtAFew) {
     }
     EXPECT_LT(renderings.size(), static_cast<std::size_t>(PictureCache::kExactSizes + 10));
     EXPECT_EQ(cache.Pixmap("TitlePicture", QSizeF(20, 15), 1).size(), QSize(20, 15)) << "the first sizes are exact";
+}
+
+TEST(PictureCacheTest, AZoomKeepsOneRenderingNoWiderThanTheScreenUntilAWindowHides) {
+    PictureCache cache;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QPixmap last;
+    for (int step = 1; step <= 40; ++step) {
+        const QSizeF size(screen.width() * step / 41.0, screen.height() * step / 41.0);
+        last = cache.Pixmap("TitlePicture", size, 1);
+        EXPECT_LE(last.width(), screen.width()) << "step " << step;
+    }
+    const QSizeF middle(screen.width() / 2.0, screen.height() / 2.0);
+    EXPECT_EQ(cache.Pixmap("TitlePicture", middle, 1).cacheKey(), last.cacheKey()) << "the largest covers the rest";
+    cache.ForgetAnimated();
+    EXPECT_NE(cache.Pixmap("TitlePicture", middle, 1).cacheKey(), last.cacheKey()) << "rendered again once forgotten";
 }
 
 TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {

@@ -194,6 +194,9 @@ void QtBackend::FormChanged(Form& form, FormEvent event) {
             break;
         case FormEvent::Unloaded:
         case FormEvent::Hidden:
+            PictureCache::Shared().ForgetAnimated();
+            if (FormWindow* window = WindowOf(form)) window->Sync();
+            break;
         case FormEvent::StateChanged:
             if (FormWindow* window = WindowOf(form)) window->Sync();
             break;

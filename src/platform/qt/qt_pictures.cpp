@@ -1,7 +1,9 @@
 #include "platform/qt/qt_pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -70,7 +72,29 @@ QPixmap PictureCache::Pixmap(const std::string& name, QSizeF logicalSize, qreal 
         if (!nearest || doneWidth * doneHeight < nearest->width() * nearest->height()) nearest = &pixmap;
     }
     if (nearest) return *nearest;
-    return Render(*renderer, name, (width * 3 + 1) / 2, (height * 3 + 1) / 2, devicePixelRatio);
+    // Half as large again, but not past the screen, nor past the size asked for where that is
+    // already larger: a zoom that ends at the screen's width needs no rendering much wider.
+    QSize grown((width * 3 + 1) / 2, (height * 3 + 1) / 2);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize screenPixels = (QSizeF(screen->size()) * devicePixelRatio).toSize();
+        grown = grown.boundedTo(screenPixels.expandedTo(QSize(width, height)));
+    }
+    // The new rendering covers the earlier ones of the animation: only the largest is kept, so a
+    // zoom over the whole screen holds one screenful, not every step's.
+    std::erase_if(rendered_, [&](const auto& entry) {
+        const auto& [doneName, doneWidth, doneHeight, doneRatio] = entry.first;
+        return animated_.count(entry.first) > 0 && doneName == name && doneRatio == devicePixelRatio &&
+               doneWidth <= grown.width() && doneHeight <= grown.height();
+    });
+    std::erase_if(animated_, [&](const auto& key) { return rendered_.count(key) == 0; });
+    const QPixmap pixmap = Render(*renderer, name, grown.width(), grown.height(), devicePixelRatio);
+    animated_.insert(std::make_tuple(name, grown.width(), grown.height(), devicePixelRatio));
+    return pixmap;
+}
+
+void PictureCache::ForgetAnimated() {
+    for (const auto& key : animated_) rendered_.erase(key);
+    animated_.clear();
 }
 
 QPixmap PictureCache::Render(QSvgRenderer& renderer, const std::string& name, int width, int height,

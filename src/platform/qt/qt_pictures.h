@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -36,6 +37,10 @@ public:
     // picture may come back larger than asked.
     QPixmap Pixmap(const std::string& name, QSizeF logicalSize, qreal devicePixelRatio);
 
+    // Drops the renderings of the animated pictures: called when a window hides, since an
+    // animation (a zoom over the whole screen) belongs to a shown window and is seldom seen again.
+    void ForgetAnimated();
+
     // Keeps a captured image and returns the name that draws it.
     std::string AddCapture(const QPixmap& image);
 
@@ -50,6 +55,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
     // name, width and height in device pixels, device pixel ratio
     std::map<std::tuple<std::string, int, int, qreal>, QPixmap> rendered_;
+    // The renderings made for an animation, larger than asked for.
+    std::set<std::tuple<std::string, int, int, qreal>> animated_;
     // How many sizes of a picture have been rendered, per name and device pixel ratio.
     std::map<std::pair<std::string, qreal>, int> sizesRendered_;
     std::unordered_map<std::string, QPixmap> captures_;
