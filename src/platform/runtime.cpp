@@ -88,6 +88,10 @@ void Runtime::ClickAt(Form& form, int x, int y) {
         Click(*control);
         return;
     }
+    ClickBackground(form);
+}
+
+void Runtime::ClickBackground(Form& form) {
     Dispatch([&] {
         if (form.onClick) form.onClick();
     });

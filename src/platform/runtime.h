@@ -43,6 +43,8 @@ public:
     // Routes a click at twips of a window's client area to the control the player hits there, or
     // to the window's background where there is none.
     void ClickAt(Form& form, int x, int y);
+    // A click on the window's own background, where no control takes it.
+    void ClickBackground(Form& form);
     void KeyDown(Form& form, Control* focus, int keyCode, int shift = 0);
     void ChooseMenu(Control& item);
     void TypeText(Control& textBox, const std::string& text);

@@ -185,6 +185,31 @@ TEST_F(WindowTest, ARealClickRoutesThroughTheStackingOrder) {
     EXPECT_EQ(heard, (std::vector<std::string>{"back", "back"}));
 }
 
+TEST_F(WindowTest, WhereATargetMovesBetweenPressAndReleaseThePressSaysWhatWasClicked) {
+    Form form(runtime, "Form1", "Fight");
+    form.SetClientSize(200 * 15, 100 * 15);
+    Control& target = form.AddImage("Image1", "Target", {0, 0, 900, 900});
+    Control& still = form.AddImage("Image2", "Still", {1800, 0, 900, 900});
+    target.onClick = [&] { heard.push_back("hit"); };
+    still.onClick = [&] { heard.push_back("still"); };
+    form.onClick = [&] { heard.push_back("miss"); };
+    FormWindow& window = Open(form);
+    QWidget* canvas = window.Canvas();
+
+    // Pressed on the target, which steps away before the release: a hit.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, Pixels(300, 300));
+    runtime.Dispatch([&] { target.Move(900, 0); });
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, Pixels(300, 300));
+    // Pressed beside it, and it steps under the pointer: a miss.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, Pixels(300, 300));
+    runtime.Dispatch([&] { target.Move(0, 0); });
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, Pixels(300, 300));
+    // Nothing moved: pressed on one, released on another, no click at all.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, Pixels(300, 300));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, Pixels(2100, 300));
+    EXPECT_EQ(heard, (std::vector<std::string>{"hit", "miss"}));
+}
+
 TEST_F(WindowTest, TheBackgroundTakesClicksAndADoubleClicksSecondClickIsNone) {
     Form form(runtime, "Form1", "Fight");
     form.SetClientSize(200 * 15, 100 * 15);

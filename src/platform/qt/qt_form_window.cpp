@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_render.h"
@@ -39,18 +42,30 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
         pressed_ = form_.Rt().HitTest(form_, Twips(event->position().x()), Twips(event->position().y()));
+        placesAtPress_.clear();
+        for (const auto& control : form_.Controls()) placesAtPress_.push_back(control->Place());
     }
 
     // A click is a press and a release on the same control, or both on the background, as the
-    // desktop counts one.
+    // desktop counts one. Where a control moved between the two (the snake the player shoots at
+    // steps on every tick), the press says what was clicked.
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
         const int x = Twips(event->position().x());
         const int y = Twips(event->position().y());
-        const bool same = !afterDoubleClick_ && pressed_ && form_.Rt().HitTest(form_, x, y) == *pressed_;
-        afterDoubleClick_ = false;
-        pressed_.reset();
-        if (same) form_.Rt().ClickAt(form_, x, y);
+        const std::optional<Control*> pressed = std::exchange(pressed_, std::nullopt);
+        const bool afterDoubleClick = std::exchange(afterDoubleClick_, false);
+        if (afterDoubleClick || !pressed) return;
+        Control* released = form_.Rt().HitTest(form_, x, y);
+        if (released == *pressed) {
+            form_.Rt().ClickAt(form_, x, y);
+        } else if (Moved(*pressed) || Moved(released)) {
+            if (*pressed) {
+                form_.Rt().Click(**pressed);
+            } else {
+                form_.Rt().ClickBackground(form_);
+            }
+        }
     }
 
     // The second press of a double click is the double click, not another click.
@@ -65,8 +80,19 @@ protected:
 private:
     static int Twips(qreal pixels) { return static_cast<int>(std::floor(pixels * kTwipsPerPixel)); }
 
+    // Whether the control stands elsewhere than at the press; the background never moves.
+    bool Moved(const Control* control) const {
+        if (!control) return false;
+        const auto& controls = form_.Controls();
+        for (std::size_t i = 0; i < controls.size() && i < placesAtPress_.size(); ++i) {
+            if (controls[i].get() == control) return controls[i]->Place() != placesAtPress_[i];
+        }
+        return false;
+    }
+
     Form& form_;
     std::optional<Control*> pressed_;   // nullptr: the background
+    std::vector<Rect> placesAtPress_;   // the controls' places at the press, in design order
     bool afterDoubleClick_ = false;
 };
 
