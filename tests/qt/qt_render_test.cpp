@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
+#include <cstdlib>
 #include <set>
 
 #include "platform/qt/qt_backend.h"
@@ -202,6 +205,49 @@ TEST(PictureCacheTest, AZoomKeepsOneRenderingNoWiderThanTheScreenUntilAWindowHid
     EXPECT_EQ(cache.Pixmap("TitlePicture", middle, 1).cacheKey(), last.cacheKey()) << "the largest covers the rest";
     cache.ForgetAnimated();
     EXPECT_NE(cache.Pixmap("TitlePicture", middle, 1).cacheKey(), last.cacheKey()) << "rendered again once forgotten";
+}
+
+// Past the screen's size a zoom would render anew at every step, larger than any window shows:
+// it is drawn from the drawing itself, where it stands, as a rendering of that size would show it.
+TEST_F(RenderTest, AZoomPastTheScreenIsDrawnFromTheDrawingAtItsPlace) {
+    PictureCache& cache = PictureCache::Shared();
+    cache.ForgetAnimated();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (int step = 1; step <= PictureCache::kExactSizes; ++step) {
+        EXPECT_FALSE(cache.DrawnFromDrawing("TitlePicture", QSizeF(10 * step, 8 * step), 1));
+        cache.Pixmap("TitlePicture", QSizeF(10 * step, 8 * step), 1);
+    }
+    const QSizeF beyond(screen.width() * 1.5, screen.height() * 1.5);
+    EXPECT_FALSE(cache.DrawnFromDrawing("TitlePicture", QSizeF(screen), 1));
+    EXPECT_TRUE(cache.DrawnFromDrawing("TitlePicture", beyond, 1));
+
+    // The window shows the picture's middle part, from a place above and left of its corner.
+    const QPointF corner(-beyond.width() / 3, -beyond.height() / 3);
+    form.SetClientSize(200 * 15, 150 * 15);
+    form.SetBackColor(colors::Black);
+    form.AddImage("Image1", "Title", {static_cast<int>(corner.x() * 15), static_cast<int>(corner.y() * 15),
+                                      static_cast<int>(beyond.width() * 15), static_cast<int>(beyond.height() * 15)},
+                  "TitlePicture");
+    form.Load();
+    const QImage drawn = RenderForm(form, 1);
+    QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(PictureResource("TitlePicture")).render(&painter, QRectF(PixelRect(form["Title"].Place())));
+    }
+    int far = 0;
+    for (int y = 0; y < drawn.height(); y += 3) {
+        for (int x = 0; x < drawn.width(); x += 3) {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6) ++far;
+        }
+    }
+    EXPECT_EQ(far, 0);
+    cache.ForgetAnimated();
+    EXPECT_FALSE(cache.DrawnFromDrawing("TitlePicture", beyond, 1)) << "forgotten, it begins with exact sizes again";
 }
 
 TEST(FontTest, FacesAndSizesStandInForTheDesignFonts) {

@@ -163,6 +163,40 @@ TEST_F(WindowTest, AHiddenFullScreenWindowGivesBackItsBufferAndComesBackWhole) {
     })) << "shown again, it paints its picture";
 }
 
+// A capture (the desktop the curtain lifts) is held packed while no shown window draws it, and
+// drawn again as taken.
+TEST_F(WindowTest, ACaptureNoShownWindowDrawsIsPackedAndComesBackAsTaken) {
+    QImage pattern(64, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x) pattern.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256));
+    }
+    PictureCache& pictures = PictureCache::Shared();
+    const std::string lifted = pictures.AddCapture(QPixmap::fromImage(pattern));
+    const std::string kept = pictures.AddCapture(QPixmap::fromImage(pattern));
+    Form curtain(runtime, "Form1", "Curtain");
+    curtain.SetClientSize(100 * 15, 60 * 15);
+    curtain.AddImage("Image1", "Capture", {0, 0, 0, 0}, lifted, false);
+    Form other(runtime, "Form2", "Other");
+    other.SetClientSize(100 * 15, 60 * 15);
+    other.Move(0, 80 * 15);
+    other.AddImage("Image1", "Capture", {0, 0, 0, 0}, kept, false);
+    Open(other);
+    FormWindow& window = Open(curtain);
+
+    runtime.Dispatch([&] { curtain.Hide(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.Packed(lifted); })) << "no shown window draws it";
+    EXPECT_FALSE(pictures.Packed(kept)) << "a shown window still draws it";
+    EXPECT_EQ(pictures.OwnSize(lifted), QSizeF(64, 48));
+
+    runtime.Dispatch([&] { curtain.Show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return onScreen.copy(0, 0, 64, 48) == pattern.convertToFormat(QImage::Format_RGB32);
+    })) << "shown again, it draws every pixel as taken";
+    EXPECT_FALSE(pictures.Packed(lifted));
+}
+
 TEST_F(WindowTest, ARealClickRoutesThroughTheStackingOrder) {
     Form form(runtime, "Form1", "Scene");
     form.SetClientSize(200 * 15, 100 * 15);

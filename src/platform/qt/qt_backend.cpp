@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 #include "platform/qt/qt_dialogs.h"
@@ -35,6 +39,14 @@ private:
 }  // namespace
 
 QtBackend::QtBackend(AudioOptions audio) : audio_(std::move(audio)) {
+    // The C library's allocator takes a freed block of more than its mapping threshold as the
+    // size of blocks to keep in its heap from then on: one screen-sized picture freed, every later
+    // picture up to that size stays in the heap after it is freed too, so the memory of a window
+    // that has gone is never given back. A fixed threshold (the allocator's own first one) gives
+    // every picture a mapping of its own, returned when the picture goes.
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     clock_.start();
     wake_.setSingleShot(true);
     // The coarse default fires long intervals a few percent early.
@@ -195,6 +207,7 @@ void QtBackend::FormChanged(Form& form, FormEvent event) {
         case FormEvent::Unloaded:
         case FormEvent::Hidden:
             PictureCache::Shared().ForgetAnimated();
+            PackCapturesNotShown();
             if (FormWindow* window = WindowOf(form)) window->Sync();
             break;
         case FormEvent::StateChanged:
@@ -215,6 +228,18 @@ void QtBackend::FormChanged(Form& form, FormEvent event) {
             if (FormWindow* window = WindowOf(form)) window->ApplyFocus();
             break;
     }
+}
+
+void QtBackend::PackCapturesNotShown() {
+    if (!runtime_) return;
+    // Any picture of a shown window may be drawn at its next paint, a hidden control's too.
+    std::set<std::string> drawn;
+    for (const Form* form : runtime_->Forms()) {
+        if (!form->Loaded() || !form->Shown()) continue;
+        drawn.insert(form->Picture());
+        for (const auto& control : form->Controls()) drawn.insert(control->Picture());
+    }
+    PictureCache::Shared().PackCapturesBut(drawn);
 }
 
 void QtBackend::Refresh() {

@@ -61,6 +61,8 @@ private:
     void ExpectActivation(Form& form);
     // A window activated while a box was open comes forward once the box has closed.
     void ActivateDeferred();
+    // The captures that no shown window draws are packed once a window hides.
+    void PackCapturesNotShown();
 
     Runtime* runtime_ = nullptr;
     QElapsedTimer clock_;

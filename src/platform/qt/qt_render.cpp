@@ -89,6 +89,10 @@ void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place
     const QRectF target = stretch ? place : QRectF(place.topLeft(), pictures.OwnSize(name));
     if (target.isEmpty() || !target.intersects(area)) return;
     const qreal ratio = DevicePixelRatio(painter);
+    if (pictures.DrawnFromDrawing(name, target.size(), ratio)) {
+        pictures.DrawDrawing(painter, name, target);
+        return;
+    }
     const QPixmap pixmap = pictures.Pixmap(name, target.size(), ratio);
     if (pixmap.isNull()) return;
     // Pictures are rendered at the size they are drawn at; smoothing, which takes Qt off its fast
