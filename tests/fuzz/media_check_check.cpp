@@ -23,14 +23,14 @@ std::uint32_t Be32(Bytes b, std::size_t at) {
 
 // A wave the check passes is one SDL decodes, to whole frames; cut by one byte, it fails.
 std::string CheckPassedWave(Bytes bytes) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec decoded{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &decoded, &samples, &length)) {
         return std::string("a wave the check passes is refused by SDL: ") + SDL_GetError();
     }
     SDL_FreeWAV(samples);
-    const std::uint32_t frame = spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const std::uint32_t frame = decoded.channels * SDL_AUDIO_BITSIZE(decoded.format) / 8;
     if (length == 0 || frame == 0 || length % frame != 0) return "a wave the check passes decodes to no whole frames";
     const std::size_t riffEnd = 8 + std::size_t(Le32(bytes, 4));
     if (platform::WaveProblem(bytes.first(riffEnd - 1)).empty()) return "a wave cut short of its RIFF length passes";
