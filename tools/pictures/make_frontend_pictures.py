@@ -10,15 +10,13 @@ lines. Standard library only; fixed seeds, so a second run writes the same bytes
 committed, so a build never runs it.
 """
 
-import argparse
-import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import mansion  # noqa: E402
 from mansion import FrontView, Painter  # noqa: E402
-from svg import Svg, bare_tree, cloud, moon, num, stars  # noqa: E402
+from svg import Svg, bare_tree, cloud, moon, num, stars, write_pictures  # noqa: E402
 
 GOLD = [(0, "#fff2b0"), (0.45, "#e8b44a"), (0.55, "#b87a22"), (1, "#f0c860")]
 SKY = [(0, "#03040a"), (0.55, "#070a1a"), (1, "#1a2044")]
@@ -133,14 +131,7 @@ PICTURES = {
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "pictures"))
-    out = os.path.normpath(parser.parse_args(argv).out)
-    os.makedirs(out, exist_ok=True)
-    for name, make in PICTURES.items():
-        make().write(os.path.join(out, name))
-        print(name)
+    write_pictures(PICTURES, argv, __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ Each scene draws the one model of mansion.py from its own point of view. Standar
 fixed seeds, so a second run writes the same bytes.
 """
 
-import argparse
 import os
 import sys
 
@@ -16,7 +15,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import mansion  # noqa: E402
 from mansion import FrontView, LookUpView, Painter  # noqa: E402
-from svg import Svg, bare_tree, bat, cloud, moon, num, stars  # noqa: E402
+from svg import Svg, bare_tree, bat, cloud, moon, num, stars, write_pictures  # noqa: E402
 
 
 def mansion_night():
@@ -140,18 +139,11 @@ PICTURES = {
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "pictures"))
-    out = os.path.normpath(parser.parse_args(argv).out)
-    os.makedirs(out, exist_ok=True)
-    for name, make in PICTURES.items():
-        make().write(os.path.join(out, name))
-        print(name)
-    icon = os.path.normpath(os.path.join(here, "..", "..", "packaging", "quorvane.svg"))
-    if parser.parse_args(argv).out == parser.get_default("out"):
+    if write_pictures(PICTURES, argv, __doc__.splitlines()[0]):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        icon = os.path.normpath(os.path.join(root, "packaging", "quorvane.svg"))
         app_icon().write(icon)
-        print(os.path.relpath(icon, os.path.join(here, "..", "..")))
+        print(os.path.relpath(icon, root))
 
 
 if __name__ == "__main__":

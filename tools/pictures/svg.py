@@ -1,6 +1,8 @@
 """A small SVG writer: elements in drawing order, numbers rounded, gradients declared once."""
 
+import argparse
 import math
+import os
 import random
 
 
@@ -156,3 +158,18 @@ def arc_points(cx, cy, rx, ry, start, end, steps):
     """Points along an elliptic arc, angles in degrees, y up."""
     return [(cx + rx * math.cos(math.radians(lerp(start, end, i / steps))),
              cy + ry * math.sin(math.radians(lerp(start, end, i / steps)))) for i in range(steps + 1)]
+
+
+def write_pictures(pictures, argv, description):
+    """Writes each picture of {file name: maker} into --out (assets/pictures/ unless told) and
+    prints its name; returns True where --out was left at that default."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.normpath(os.path.join(here, "..", "..", "assets", "pictures"))
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", default=default)
+    out = os.path.normpath(parser.parse_args(argv).out)
+    os.makedirs(out, exist_ok=True)
+    for name, make in pictures.items():
+        make().write(os.path.join(out, name))
+        print(name)
+    return out == default
