@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
+#include <functional>
 #include <QPainter>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "frontend/hall_of_fame.h"
 #include "platform/qt/qt_captions.h"
 #include "platform/qt/qt_render.h"
+#include "platform/qt/qt_widgets.h"
 
 namespace quorvane {
 namespace {
@@ -44,6 +47,36 @@ TEST_F(ControlLookTest, ADisabledButtonIsPaintedGreyedWhereTheSameButtonEnabledI
         // Enabled, the caption is black; disabled, the desktop's grey.
         EXPECT_LT(DarkestInside(enabled, ratio), 60) << ratio << "x";
         EXPECT_GT(DarkestInside(disabled, ratio), 120) << ratio << "x";
+    }
+}
+
+// A button keeps the looks it was drawn with; every change of what it shows is drawn anew, and
+// the look it had before comes back as it was.
+TEST_F(ControlLookTest, AButtonShowsEveryChangeOfItsLookAndItsEarlierLookAgain) {
+    Start();
+    platform::Control& up = Frame("UpButton");
+    runtime.Dispatch([&] { up.Enable(); });
+    QWidget parent;
+    QWidget* button = platform::CreateControlWidget(up, &parent);
+    platform::SyncControlWidget(*button, up);
+    const QImage first = button->grab().toImage();
+    const platform::Color colour = up.BackColor();
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+    };
+    const Change changes[] = {
+        {"disabled", [&] { up.Disable(); }, [&] { up.Enable(); }},
+        {"another caption", [&] { up.SetCaption("Down"); }, [&] { up.SetCaption("Up"); }},
+        {"another colour", [&] { up.SetBackColor({255, 0, 0}); }, [&] { up.SetBackColor(colour); }},
+    };
+    for (const Change& change : changes) {
+        runtime.Dispatch(change.make);
+        platform::SyncControlWidget(*button, up);
+        EXPECT_NE(button->grab().toImage(), first) << change.what;
+        runtime.Dispatch(change.undo);
+        platform::SyncControlWidget(*button, up);
+        EXPECT_EQ(button->grab().toImage(), first) << change.what << ", then undone";
     }
 }
 

@@ -96,6 +96,46 @@ TEST_F(RenderTest, StackingOrderHiddenControlsAndTheFormPicture) {
     ExpectPixels(RenderForm(form, 1), 1, {{"form picture under a hidden image", 15, 12, Qt::gray}});
 }
 
+// Beneath an opaque picture that covers most of what is painted, only the strips around it are
+// painted; what lies above it is painted whole, whether the whole window or a part is painted.
+TEST_F(RenderTest, AnOpaquePictureHidesWhatIsBeneathItOnlyWhereItLies) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        Form window{runtime, "Form1", "TestWindow"};
+        window.SetClientSize(60 * 15, 40 * 15);
+        window.SetBackColor(colors::White);
+        QPixmap walls(QSize(40, 30) * ratio);
+        walls.fill(Qt::red);
+        walls.setDevicePixelRatio(ratio);
+        Control& above = window.AddLabel("Label1", "Above", {300, 150, 150, 150});
+        above.SetTransparent(false);
+        above.SetBackColor({0, 0, 255});
+        window.AddImage("Image1", "Walls", {150, 75, 600, 450}, PictureCache::Shared().AddCapture(walls));
+        window.AddShape("Shape1", "Beneath", {0, 0, 600, 300}).SetFilled(true);
+        window.Load();
+        window["Beneath"].SetBackColor({0, 128, 0});
+        const std::initializer_list<PixelCase> expected = {
+            {"beneath, left of the picture",  5, 10, QColor(0, 128, 0)},
+            {"beneath, above the picture",   30,  2, QColor(0, 128, 0)},
+            {"back colour, right of it",     54, 36, Qt::white},
+            {"back colour, below it",        30, 37, Qt::white},
+            {"the picture over what is beneath", 15, 15, Qt::red},
+            {"the picture",                  45, 30, Qt::red},
+            {"above the picture",            25, 15, Qt::blue},
+        };
+        ExpectPixels(RenderForm(window, ratio), ratio, expected);
+        QImage part(QSize(60, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+        part.setDevicePixelRatio(ratio);
+        part.fill(Qt::black);
+        {
+            QPainter painter(&part);
+            painter.setClipRect(QRect(2, 1, 55, 37));
+            PaintForm(painter, window, QSizeF(60, 40), QRectF(2, 1, 55, 37));
+        }
+        ExpectPixels(part, ratio, expected);
+        ExpectPixels(part, ratio, {{"outside the part", 1, 1, Qt::black}});
+    }
+}
+
 TEST_F(RenderTest, LabelsAndShapesPaintTheirColoursBordersAndText) {
     form.SetClientSize(100 * 15, 40 * 15);
     form.SetBackColor(colors::Black);

@@ -26,6 +26,17 @@ QSize ScreenPixels(qreal devicePixelRatio) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? (QSizeF(screen->size()) * devicePixelRatio).toSize() : QSize();
 }
+
+// Whether no pixel of the rendering lets what lies beneath show through.
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(pixel[x]) != 255) return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 struct PictureCache::PackJob {
@@ -179,6 +190,9 @@ QPixmap PictureCache::Render(QSvgRenderer& renderer, const std::string& name, in
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
+    // A picture without a see-through pixel (a room's walls, most doors) is drawn as a copy of
+    // its pixels, several times faster than blending them.
+    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     ++sizesRendered_[{name, devicePixelRatio}];
     const auto key = std::make_tuple(name, width, height, devicePixelRatio);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -81,12 +82,34 @@ qreal DevicePixelRatio(const QPainter& painter) {
     return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
-// Stretched into the rectangle, or at its own size from the rectangle's top-left corner; nothing
-// when that lies outside the area being painted.
+// A picture as it lands on the window: stretched into the rectangle, or at its own size from the
+// rectangle's top-left corner.
+struct PlacedPicture {
+    QPixmap pixmap;
+    QRectF target;
+    bool exact = false;   // pixel for pixel
+};
+
+// Pictures are rendered at the size they are drawn at, whole pixels that cover the place; drawn
+// pixel for pixel from the pixel the place starts in, they are copied, not scaled (a place of a
+// fractional width would otherwise scale every picture by a fraction of a pixel).
+PlacedPicture PlacePicture(const QPixmap& pixmap, const QRectF& target, qreal ratio) {
+    const QSize exact(static_cast<int>(std::ceil(target.width() * ratio - 1e-6)),
+                      static_cast<int>(std::ceil(target.height() * ratio - 1e-6)));
+    if (pixmap.size() != exact) return {pixmap, target, false};
+    const QPointF corner(std::round(target.left() * ratio) / ratio, std::round(target.top() * ratio) / ratio);
+    return {pixmap, QRectF(corner, QSizeF(exact) / ratio), true};
+}
+
+QRectF PictureTarget(const std::string& name, const QRectF& place, bool stretch) {
+    return stretch ? place : QRectF(place.topLeft(), PictureCache::Shared().OwnSize(name));
+}
+
+// Nothing when it lies outside the area being painted.
 void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place, bool stretch, const QRectF& area) {
     if (name.empty()) return;
     PictureCache& pictures = PictureCache::Shared();
-    const QRectF target = stretch ? place : QRectF(place.topLeft(), pictures.OwnSize(name));
+    const QRectF target = PictureTarget(name, place, stretch);
     if (target.isEmpty() || !target.intersects(area)) return;
     const qreal ratio = DevicePixelRatio(painter);
     if (pictures.DrawnFromDrawing(name, target.size(), ratio)) {
@@ -95,10 +118,34 @@ void DrawPicture(QPainter& painter, const std::string& name, const QRectF& place
     }
     const QPixmap pixmap = pictures.Pixmap(name, target.size(), ratio);
     if (pixmap.isNull()) return;
-    // Pictures are rendered at the size they are drawn at; smoothing, which takes Qt off its fast
-    // path for every picture, is for the few that are not (a captured desktop).
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.size() != (target.size() * ratio).toSize());
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    const PlacedPicture placed = PlacePicture(pixmap, target, ratio);
+    // The few drawn at another size than their own (a captured desktop, a step of a zoom) are
+    // smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !placed.exact);
+    painter.drawPixmap(placed.target, placed.pixmap, QRectF(placed.pixmap.rect()));
+}
+
+// Where an opaque picture covers at least half of the area, the whole pixels of the area it
+// covers; empty otherwise.
+QRect OpaqueCover(const QPainter& painter, const Control& control, const QRect& area) {
+    if (control.Kind() != ControlKind::Image || control.Windowed() || !control.Visible() || control.Picture().empty()) {
+        return {};
+    }
+    const auto enough = [&](const QRect& part) {
+        return 2LL * part.width() * part.height() >= 1LL * area.width() * area.height();
+    };
+    const QRectF target = PictureTarget(control.Picture(), PixelRect(control.Place()), control.Stretch());
+    if (target.isEmpty() || !enough(target.toAlignedRect() & area)) return {};
+    const qreal ratio = DevicePixelRatio(painter);
+    PictureCache& pictures = PictureCache::Shared();
+    if (pictures.DrawnFromDrawing(control.Picture(), target.size(), ratio)) return {};
+    const PlacedPicture placed = PlacePicture(pictures.Pixmap(control.Picture(), target.size(), ratio), target, ratio);
+    if (!placed.exact || placed.pixmap.hasAlphaChannel()) return {};
+    const QRectF& r = placed.target;
+    const QPoint topLeft(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::ceil(r.top())));
+    const QPoint end(static_cast<int>(std::floor(r.right())), static_cast<int>(std::floor(r.bottom())));
+    const QRect inside = QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())) & area;
+    return enough(inside) ? inside : QRect();
 }
 
 void DrawLabel(QPainter& painter, const Control& label) {
@@ -149,20 +196,14 @@ QFont ToQFont(const Font& font) {
     return qfont;
 }
 
-void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize, const QRectF& area) {
-    const QRectF client(QPointF(0, 0), clientSize);
+namespace {
+using Stacking = std::vector<Control*>::const_reverse_iterator;
+
+// The controls from `from` up to `to`, bottom first.
+void DrawControls(QPainter& painter, Stacking from, Stacking to, const QRectF& area) {
     // A control drawn with antialiasing may touch the pixel beside its place.
-    const QRectF reach = area.isNull() ? client.adjusted(-1, -1, 1, 1) : area.adjusted(-1, -1, 1, 1);
-    painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(area.isNull() ? client : area, ToQColor(form.Props().backColor));
-    DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false, reach);
-    if (form.onPaint) {
-        PainterCanvas canvas(painter);
-        form.onPaint(canvas);
-    }
-    const auto& order = form.StackingOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const QRectF reach = area.adjusted(-1, -1, 1, 1);
+    for (auto it = from; it != to; ++it) {
         const Control& control = **it;
         if (control.Windowed() || !control.Visible()) continue;
         const QRectF place = PixelRect(control.Place());
@@ -176,6 +217,50 @@ void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize, const QRe
                 break;
             default: break;
         }
+    }
+}
+
+// The back colour, the window's picture, what its paint handler draws, then the controls from
+// the bottom up to `top`.
+void PaintBeneath(QPainter& painter, const Form& form, Stacking top, const QRectF& area) {
+    painter.fillRect(area, ToQColor(form.Props().backColor));
+    DrawPicture(painter, form.Picture(), QRectF(0, 0, 0, 0), false, area.adjusted(-1, -1, 1, 1));
+    if (form.onPaint) {
+        PainterCanvas canvas(painter);
+        form.onPaint(canvas);
+    }
+    DrawControls(painter, form.StackingOrder().rbegin(), top, area);
+}
+}  // namespace
+
+void PaintForm(QPainter& painter, const Form& form, QSizeF clientSize, const QRectF& area) {
+    const QRectF painted = area.isNull() ? QRectF(QPointF(0, 0), clientSize) : area;
+    const QRect pixels = painted.toAlignedRect();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const auto& order = form.StackingOrder();
+    // What lies beneath the topmost opaque picture that covers most of the area (a room's walls
+    // under a move's repaint) is painted only where it shows, around that picture: at twice the
+    // pixels a layer of the view costs a tenth of a millisecond. A window that paints by hand is
+    // painted whole, as its handler draws under the controls.
+    Stacking cover = order.rend();
+    QRect covered;
+    if (!form.onPaint) {
+        for (auto it = order.begin(); it != order.end() && cover == order.rend(); ++it) {
+            covered = OpaqueCover(painter, **it, pixels);
+            if (!covered.isEmpty()) cover = std::make_reverse_iterator(std::next(it));
+        }
+    }
+    if (cover == order.rend()) {
+        PaintBeneath(painter, form, order.rend(), painted);
+    } else {
+        for (const QRect& strip : QRegion(pixels) - QRegion(covered)) {
+            painter.save();
+            painter.setClipRect(strip, Qt::IntersectClip);
+            PaintBeneath(painter, form, cover, QRectF(strip));
+            painter.restore();
+        }
+        DrawControls(painter, cover, order.rend(), painted);
     }
     painter.restore();
 }

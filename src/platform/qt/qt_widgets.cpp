@@ -2,11 +2,16 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/qt_captions.h"
 #include "platform/qt/qt_render.h"
@@ -63,6 +68,35 @@ public:
     }
 
 protected:
+    // The style draws a button in a tenth of a millisecond, and a click redraws a dozen of them
+    // (pressed, released, the focus moving, the neighbours they overlap): each look is drawn once
+    // and its pixels copied after.
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const qreal ratio = devicePixelRatioF();
+        const Look look{option.state, option.features, option.text, size(), ratio, font().key(), palette().cacheKey(), {}};
+        auto drawn = std::find(looks_.begin(), looks_.end(), look);
+        if (drawn != looks_.end()) {
+            // The latest shown last, so the one shown longest ago goes first.
+            std::rotate(drawn, std::next(drawn), looks_.end());
+            drawn = std::prev(looks_.end());
+        } else {
+            if (looks_.size() == kLooksKept) looks_.erase(looks_.begin());
+            drawn = looks_.insert(looks_.end(), look);
+            drawn->pixels = QPixmap((QSizeF(size()) * ratio).toSize());
+            drawn->pixels.setDevicePixelRatio(ratio);
+            drawn->pixels.fill(Qt::transparent);
+            QPainter painter(&drawn->pixels);
+            // As a painter on the button itself starts.
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setBrush(palette().brush(backgroundRole()));
+            painter.setFont(font());
+            style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        }
+        QPainter(this).drawPixmap(0, 0, drawn->pixels);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         // Qt draws a released button at once, before its click; that redraw is left to the paint
         // after the handler.
@@ -77,6 +111,26 @@ private:
     void DrawAgain() {
         if (!updatesEnabled()) setUpdatesEnabled(true);
     }
+
+    // A look is the style's drawing of the button in one state; a click takes a button through
+    // five (under the pointer, pressed, with the focus or without, the window active or not),
+    // and it keeps the latest few.
+    struct Look {
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+        QString text;
+        QSize size;
+        qreal ratio;
+        QString font;
+        qint64 palette;
+        QPixmap pixels;
+        bool operator==(const Look& other) const {
+            return state == other.state && features == other.features && text == other.text && size == other.size &&
+                   ratio == other.ratio && font == other.font && palette == other.palette;
+        }
+    };
+    static constexpr std::size_t kLooksKept = 6;
+    std::vector<Look> looks_;
 
     struct Layout {
         QFont font;
