@@ -123,6 +123,10 @@ FormWindow::FormWindow(Form& form)
     // The client size is measured below a menu bar that lies inside the window.
     menuBar_->setNativeMenuBar(false);
     form_.view = this;
+    settle_.setSingleShot(true);
+    settle_.setInterval(5);
+    connect(&settle_, &QTimer::timeout, this, [this] { SettleBuffer(); });
+    canvas_->installEventFilter(this);
     BuildWidgets();
     BuildMenus(menuBar_, nullptr);
 }
@@ -529,7 +533,21 @@ void FormWindow::focusInEvent(QFocusEvent* event) {
     if (form_.Loaded()) form_.SetFocus(nullptr);
 }
 
+// On X11 the window's buffer is memory shared with the server, and before painting over pixels
+// it has sent, Qt waits for the server to answer a round trip (a tenth of a millisecond or more).
+// A click's paint always paints over what its press painted, so it would wait every time. While
+// the button is held, one pixel that a click leaves alone is painted twice: the second paint
+// takes the wait, and afterwards only that pixel is with the server, so the click's paint goes
+// out at once. Nothing changes on the screen.
+void FormWindow::SettleBuffer() {
+    if (!isVisible() || canvas_->width() <= 0 || canvas_->height() <= 0) return;
+    const QRect corner(canvas_->width() - 1, canvas_->height() - 1, 1, 1);
+    canvas_->repaint(corner);
+    canvas_->repaint(corner);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) settle_.start();
     Control* control = ControlOf(watched);
     if (!control || !form_.Loaded()) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QMenuBar>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -72,6 +73,7 @@ private:
     QSize OuterPixels(QSize clientTwips) const;   // the window around a client size
     Control* ControlOf(const QObject* widget) const;
     bool PressDefaultButton();
+    void SettleBuffer();
 
     Form& form_;
     QWidget* canvas_;
@@ -92,6 +94,7 @@ private:
     std::optional<FormProps> paintedForm_;
     std::optional<Qt::WindowFlags> appliedFlags_;   // the flags last set from the model
     std::optional<QPoint> placed_;   // the model's left and top in twips when last applied
+    QTimer settle_;           // a press's settling of the window buffer, see SettleBuffer
     QSize normalSize_;        // client size in twips of the normal state
     QSize followedSize_;      // client size in twips taken from the maximised window
 };
