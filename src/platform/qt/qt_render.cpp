@@ -188,11 +188,19 @@ QString FontFamilyFor(const Font& font) {
 }
 
 QFont ToQFont(const Font& font) {
+    // A window shows a handful of fonts, and a QFont is dear to make (each label painted, each
+    // button brought up to date asks for one): each is made once and kept for the program's life,
+    // never destroyed after the application's font caches.
+    static auto& made = *new std::vector<std::pair<Font, QFont>>;
+    for (const auto& [design, qfont] : made) {
+        if (design == font) return qfont;
+    }
     QFont qfont;
     const FontStandIn* standIn = StandInFor(font);
     qfont.setFamilies({FontFamilyFor(font), QString::fromLatin1(standIn ? standIn->missing : "DejaVu Serif")});
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20 / kTwipsPerPixel))));
     qfont.setBold(font.bold && !(standIn && standIn->ownWeight));
+    made.emplace_back(font, qfont);
     return qfont;
 }
 

@@ -75,7 +75,7 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         const qreal ratio = devicePixelRatioF();
-        const Look look{option.state, option.features, option.text, size(), ratio, font().key(), palette().cacheKey(), {}};
+        const Look look{option.state, option.features, option.text, size(), ratio, font(), palette().cacheKey(), {}};
         auto drawn = std::find(looks_.begin(), looks_.end(), look);
         if (drawn != looks_.end()) {
             // The latest shown last, so the one shown longest ago goes first.
@@ -121,7 +121,7 @@ private:
         QString text;
         QSize size;
         qreal ratio;
-        QString font;
+        QFont font;
         qint64 palette;
         QPixmap pixels;
         bool operator==(const Look& other) const {
