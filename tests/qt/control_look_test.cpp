@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
-#include <QPainter>
 #include <string>
 
 #include "../game_fixture.h"
