@@ -1,5 +1,6 @@
-// What the real painter shows of a control's state and text: a disabled button looks disabled,
-// and names read from a file are painted as they are, each on its one row.
+// What the real painter shows of a control's state and text: a disabled button looks disabled, a
+// button shows every change of its look, and names read from a file are painted as they are,
+// each on its one row.
 #include <gtest/gtest.h>
 
 #include <QImage>
