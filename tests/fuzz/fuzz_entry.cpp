@@ -1,10 +1,12 @@
-// libFuzzer entry of one target: QUORVANE_FUZZ_CHECK names its check (see fuzz_checks.h).
+// libFuzzer entry of one target: QUORVANE_FUZZ_CHECK names its check (see fuzz_checks.h, and
+// media_check_check.h for the media-check fuzzer).
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "fuzz_checks.h"
+#include "media_check_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string failure = quorvane::QUORVANE_FUZZ_CHECK(data, size);
